@@ -1,0 +1,67 @@
+#include "dictionary/wordlist/wordlist.h"
+
+namespace {
+
+constexpr const char* listNames[] = {"02.dct", "03.dct", "04.dct", "05.dct", "06.dct", "07.dct",
+                                     "08.dct", "09.dct", "10.dct", "11.dct", "12.dct", "13.dct",
+                                     "14.dct", "15.dct", "16.dct", "17.dct", "18.dct"};
+
+bool isWhiteSpace(int c) { return c == 9 || c == 10 || c == 11 || c == 12 || c == 13 || c == 32; }
+
+} // namespace
+
+const char* wordListName(int length) {
+    if (length < shortestWord || length > longestWord) {
+        return nullptr;
+    }
+    return listNames[length - shortestWord];
+}
+
+bool wordListHasEntry(platform::DosFile& list) {
+    const int c = platform::dosGetc(list);
+    if (c == platform::dosEnd) {
+        return false;
+    }
+    platform::dosUngetc(list, c);
+    return true;
+}
+
+void readWordEntryBody(platform::DosFile& list, int n, char* entry) {
+    int count = 0;
+    while (count < n) {
+        const int c = platform::dosGetc(list);
+        if (c == platform::dosEnd) {
+            break;
+        }
+        entry[count++] = static_cast<char>(c);
+        if (c == '\n') {
+            break;
+        }
+    }
+    entry[count] = '\0';
+    const int next = platform::dosGetc(list);
+    if (next != platform::dosEnd && !isWhiteSpace(next)) {
+        platform::dosUngetc(list, next);
+    }
+}
+
+bool readWordEntry(platform::DosFile& list, int n, char* entry) {
+    if (!wordListHasEntry(list)) {
+        return false;
+    }
+    readWordEntryBody(list, n, entry);
+    return true;
+}
+
+bool appendWord(const char* listName, const char* word) {
+    platform::DosFile list;
+    if (!platform::dosOpenAppend(list, listName)) {
+        return false;
+    }
+    bool ok = true;
+    for (const char* p = word; *p != '\0' && ok; ++p) {
+        ok = platform::dosPutc(list, static_cast<unsigned char>(*p));
+    }
+    ok = ok && platform::dosPutc(list, '\n');
+    return platform::dosClose(list) && ok;
+}

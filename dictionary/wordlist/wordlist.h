@@ -1,0 +1,24 @@
+// The dictionary's word lists: one file per word length, "02.dct" to "18.dct", one word per
+// line, read entry by entry and grown by appending.
+#pragma once
+
+#include "platform/dos_file.h"
+
+constexpr int shortestWord = 2;
+constexpr int longestWord = 18;
+
+// The list's file name for a word length of 2..18 ("05.dct"); nullptr for any other length.
+const char* wordListName(int length);
+
+// Step 1 of reading an entry: false when the list is exhausted (the character looked at is
+// put back otherwise).
+bool wordListHasEntry(platform::DosFile& list);
+// Steps 2 and 3: at most n characters (an LF among them when one was read) and a zero into
+// entry, which holds at least n + 1 characters; one white-space character after it is dropped.
+void readWordEntryBody(platform::DosFile& list, int n, char* entry);
+// The whole read of one entry; false when the list is exhausted.
+bool readWordEntry(platform::DosFile& list, int n, char* entry);
+
+// Adds word as a new last line of the list. False when the list cannot be opened for
+// appending or the line cannot be written completely.
+bool appendWord(const char* listName, const char* word);

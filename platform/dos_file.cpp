@@ -1,0 +1,278 @@
+#include "dos_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int ctrlZ = 26;
+
+bool copyPath(char* out, std::size_t outSize, const char* a, const char* b) {
+    const std::size_t la = std::strlen(a);
+    const std::size_t lb = b == nullptr ? 0 : std::strlen(b);
+    if (la + lb + 1 > outSize) {
+        return false;
+    }
+    std::memcpy(out, a, la);
+    if (b != nullptr) {
+        std::memcpy(out + la, b, lb);
+    }
+    out[la + lb] = '\0';
+    return true;
+}
+
+bool refill(DosFile& file) {
+    if (file.ended) {
+        return false;
+    }
+    for (;;) {
+        const ssize_t n = ::read(file.fd, file.buffer.data(), file.buffer.size());
+        if (n > 0) {
+            file.pos = 0;
+            file.len = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            file.failed = true;
+        }
+        file.ended = true;
+        return false;
+    }
+}
+
+// The next raw byte of the file, or dosEnd.
+inline int rawGet(DosFile& file) {
+    if (file.pos >= file.len && !refill(file)) {
+        return dosEnd;
+    }
+    return file.buffer[file.pos++];
+}
+
+inline int rawPeek(DosFile& file) {
+    if (file.pos >= file.len && !refill(file)) {
+        return dosEnd;
+    }
+    return file.buffer[file.pos];
+}
+
+bool flushOut(DosFile& file) {
+    std::size_t done = 0;
+    while (done < file.len) {
+        const ssize_t n = ::write(file.fd, file.buffer.data() + done, file.len - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            file.failed = true;
+            file.len = 0;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    file.len = 0;
+    return true;
+}
+
+void startFile(DosFile& file, int fd, bool writing) {
+    file.fd = fd;
+    file.writing = writing;
+    file.failed = false;
+    file.ended = false;
+    file.pushedBack = dosEnd - 1;
+    file.pos = 0;
+    file.len = 0;
+}
+
+// The path to create or open for a name: an existing match of any case, else the name itself.
+bool pathForWriting(const char* name, char* out, std::size_t outSize) {
+    if (resolveDosName(name, out, outSize)) {
+        return true;
+    }
+    return copyPath(out, outSize, name, nullptr);
+}
+
+} // namespace
+
+bool resolveDosName(const char* name, char* out, std::size_t outSize) {
+    if (name == nullptr || *name == '\0') {
+        return false;
+    }
+    struct stat st{};
+    if (::stat(name, &st) == 0) {
+        return copyPath(out, outSize, name, nullptr);
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    const char* slash = std::strrchr(name, '/');
+    const char* base = slash == nullptr ? name : slash + 1;
+    if (*base == '\0') {
+        return false;
+    }
+    char directory[dosPathMax];
+    if (slash == nullptr) {
+        copyPath(directory, sizeof directory, ".", nullptr);
+    } else {
+        const std::size_t dirLength = slash == name ? 1 : static_cast<std::size_t>(slash - name);
+        if (dirLength + 1 > sizeof directory) {
+            return false;
+        }
+        std::memcpy(directory, name, dirLength);
+        directory[dirLength] = '\0';
+    }
+    DIR* dir = ::opendir(directory);
+    if (dir == nullptr) {
+        return false;
+    }
+    char best[256] = "";
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, base) == 0 &&
+            (best[0] == '\0' || std::strcmp(entry->d_name, best) < 0) &&
+            std::strlen(entry->d_name) < sizeof best) {
+            std::strcpy(best, entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    if (best[0] == '\0') {
+        return false;
+    }
+    if (slash == nullptr) {
+        return copyPath(out, outSize, best, nullptr);
+    }
+    const std::size_t prefix = static_cast<std::size_t>(slash - name) + 1;
+    if (prefix + std::strlen(best) + 1 > outSize) {
+        return false;
+    }
+    std::memcpy(out, name, prefix);
+    std::strcpy(out + prefix, best);
+    return true;
+}
+
+bool dosFileExists(const char* name) {
+    char path[dosPathMax];
+    return resolveDosName(name, path, sizeof path);
+}
+
+bool dosOpenRead(DosFile& file, const char* name) {
+    char path[dosPathMax];
+    if (!resolveDosName(name, path, sizeof path)) {
+        return false;
+    }
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    startFile(file, fd, false);
+    return true;
+}
+
+bool dosOpenAppend(DosFile& file, const char* name) {
+    char path[dosPathMax];
+    if (!pathForWriting(name, path, sizeof path)) {
+        return false;
+    }
+    const int fd = ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > 0) {
+        unsigned char last = 0;
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == ctrlZ &&
+            ::ftruncate(fd, st.st_size - 1) != 0) {
+            ::close(fd);
+            return false;
+        }
+    }
+    startFile(file, fd, true);
+    return true;
+}
+
+bool dosOpenWrite(DosFile& file, const char* name, bool exclusive) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
+    const int fd = ::open(name, flags, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    startFile(file, fd, true);
+    return true;
+}
+
+int dosGetc(DosFile& file) {
+    if (file.pushedBack >= dosEnd) {
+        const int c = file.pushedBack;
+        file.pushedBack = dosEnd - 1;
+        return c;
+    }
+    const int c = rawGet(file);
+    if (c == ctrlZ) {
+        file.ended = true;
+        file.pos = file.len;
+        return dosEnd;
+    }
+    if (c == '\r' && rawPeek(file) == '\n') {
+        ++file.pos;
+        return '\n';
+    }
+    return c;
+}
+
+void dosUngetc(DosFile& file, int c) { file.pushedBack = c; }
+
+bool dosPutc(DosFile& file, int c) {
+    if (file.failed) {
+        return false;
+    }
+    if (file.len + 2 > file.buffer.size() && !flushOut(file)) {
+        return false;
+    }
+    if (c == '\n') {
+        file.buffer[file.len++] = '\r';
+    }
+    file.buffer[file.len++] = static_cast<unsigned char>(c);
+    return true;
+}
+
+bool dosWrite(DosFile& file, const char* data, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!dosPutc(file, static_cast<unsigned char>(data[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool dosClose(DosFile& file) {
+    if (file.fd < 0) {
+        return false;
+    }
+    bool ok = true;
+    if (file.writing) {
+        ok = !file.failed && flushOut(file);
+    }
+    if (::close(file.fd) != 0 && file.writing) {
+        ok = false;
+    }
+    file.fd = -1;
+    return ok;
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+// DOS text files on a POSIX file system. Reading turns CR LF into LF, keeps a lone CR, ends
+// the data at the first byte 26 and allows one character of push-back; writing turns each LF
+// into CR LF. Names are matched without regard to case: the exact name first, then a
+// case-insensitive match in the same directory. A new file is created with the name as given.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace platform {
+
+constexpr int dosEnd = -1;
+constexpr std::size_t dosPathMax = 4096;
+
+struct DosFile {
+    int fd = -1;
+    bool writing = false;
+    bool failed = false;   // a read or write error happened
+    bool ended = false;    // the end of the data (physical end, byte 26 or an error) was reached
+    int pushedBack = dosEnd - 1;
+    std::size_t pos = 0;
+    std::size_t len = 0;
+    std::array<unsigned char, 65536> buffer{};
+};
+
+// Finds the file an existing name refers to: the name itself when it exists, otherwise the
+// one entry of its directory whose name matches without regard to case. Writes the path
+// found into out (at most outSize bytes with the terminator); false when there is none.
+bool resolveDosName(const char* name, char* out, std::size_t outSize);
+
+bool dosOpenRead(DosFile& file, const char* name);
+// Opens for appending (created when missing). A byte 26 that ends the file is removed first.
+bool dosOpenAppend(DosFile& file, const char* name);
+// Creates (or truncates) the file for writing with the name as given; refuses to replace
+// an existing file when exclusive is true.
+bool dosOpenWrite(DosFile& file, const char* name, bool exclusive);
+
+// The next character of the data, or dosEnd.
+int dosGetc(DosFile& file);
+// Pushes one character back; the next dosGetc returns it.
+void dosUngetc(DosFile& file, int c);
+
+// Writes one character (LF becomes CR LF). False once writing has failed.
+bool dosPutc(DosFile& file, int c);
+bool dosWrite(DosFile& file, const char* data, std::size_t count);
+
+// Closes the file. For a file open for writing, false when any byte could not be written.
+bool dosClose(DosFile& file);
+
+bool dosFileExists(const char* name);
+
+} // namespace platform

@@ -1,0 +1,6 @@
+// The start-up banner, the appeal paragraph and the closing screen.
+#pragma once
+
+void showBanner();
+void showAppeal(int firstRow);
+void showClosingScreen();

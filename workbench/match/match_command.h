@@ -1,0 +1,9 @@
+// The Match command: a cipher word typed on the command line, the word list of its length
+// searched for entries that fit its letter pattern and the key, each offered as a trial.
+#pragma once
+
+#include "workbench/core/solver_state.h"
+
+// The whole command. True when the user accepted an entry into the key.
+bool matchCommand(char* patternText, int maxLength, const char* cipherText, char* plainText,
+                  KeyTable& keyTable, int textLength);

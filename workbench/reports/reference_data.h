@@ -1,0 +1,4 @@
+// The fixed screen of reference tables.
+#pragma once
+
+void showReferenceData();
