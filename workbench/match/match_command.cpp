@@ -1,0 +1,1 @@
+#include "workbench/match/match_command.h"

@@ -1,0 +1,1 @@
+#include "workbench/reports/frequency_lists.h"
