@@ -59,6 +59,8 @@ std::string sourcePath(const std::string& relative) {
     return std::string(KEYWRIGHT_SOURCE_DIR) + "/" + relative;
 }
 
+std::string buildDir() { return std::string(KEYWRIGHT_BUILD_DIR); }
+
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, const std::string& input, int timeoutSeconds) {
     RunResult result;

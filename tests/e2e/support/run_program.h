@@ -36,6 +36,8 @@ struct RunResult {
 std::string programPath(const std::string& name);
 // A file of the source tree, by its path relative to the top.
 std::string sourcePath(const std::string& relative);
+// The build tree the programs were built in.
+std::string buildDir();
 
 // Runs program with args in directory dir, stdin fed from input, and waits (at most
 // timeoutSeconds, then it is killed and the test fails).

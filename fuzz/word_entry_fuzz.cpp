@@ -1,0 +1,46 @@
+// Fuzzes the reading of a whole word list entry by entry: the first byte chooses the word
+// length, the rest is the list.
+#include "dictionary/wordlist/wordlist.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+platform::DosFile list;
+char path[64] = "";
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    if (path[0] == '\0') {
+        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-list-%d.dct", static_cast<int>(getpid()));
+    }
+    const int length = shortestWord + data[0] % (longestWord - shortestWord + 1);
+    FILE* out = std::fopen(path, "wb");
+    if (out == nullptr) {
+        return 0;
+    }
+    std::fwrite(data + 1, 1, size - 1, out);
+    std::fclose(out);
+    if (!platform::dosOpenRead(list, path)) {
+        return 0;
+    }
+    char entry[40];
+    std::size_t entries = 0;
+    while (readWordEntry(list, length, entry)) {
+        if (std::strlen(entry) > static_cast<std::size_t>(length)) {
+            std::abort();
+        }
+        // Every entry takes at least one character of the list.
+        if (++entries > size) {
+            std::abort();
+        }
+    }
+    platform::dosClose(list);
+    return 0;
+}
