@@ -1,12 +1,34 @@
 #include "dictionary/wordlist/wordlist.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* listNames[] = {"02.dct", "03.dct", "04.dct", "05.dct", "06.dct", "07.dct",
                                      "08.dct", "09.dct", "10.dct", "11.dct", "12.dct", "13.dct",
                                      "14.dct", "15.dct", "16.dct", "17.dct", "18.dct"};
 
-bool isWhiteSpace(int c) { return c == 9 || c == 10 || c == 11 || c == 12 || c == 13 || c == 32; }
+bool isWhiteSpace(int c) {
+    return c == 9 || c == 10 || c == 11 || c == 12 || c == 13 || c == 32;
+}
+
+// Whether the file open for appending ends with a line end (or is empty): 1 when it does,
+// 0 when its last byte is some other character, -1 when that cannot be told.
+int endsWithLineEnd(const platform::DosFile& list) {
+    struct stat st {};
+    if (::fstat(list.fd, &st) != 0) {
+        return -1;
+    }
+    if (st.st_size == 0) {
+        return 1;
+    }
+    unsigned char last = 0;
+    if (::pread(list.fd, &last, 1, st.st_size - 1) != 1) {
+        return -1;
+    }
+    return last == '\n' ? 1 : 0;
+}
 
 } // namespace
 
@@ -58,7 +80,12 @@ bool appendWord(const char* listName, const char* word) {
     if (!platform::dosOpenAppend(list, listName)) {
         return false;
     }
+    // A last line without its line end gets one first, so that the new word stands on a
+    // line of its own instead of running on into the last word.
     bool ok = true;
+    if (endsWithLineEnd(list) == 0) {
+        ok = platform::dosPutc(list, '\n');
+    }
     for (const char* p = word; *p != '\0' && ok; ++p) {
         ok = platform::dosPutc(list, static_cast<unsigned char>(*p));
     }

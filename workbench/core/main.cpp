@@ -28,7 +28,9 @@ platform::DosFile cipherFile;
 }
 
 [[noreturn]] void missingFileExit(const char* name) {
-    platform::consolePrintf("\n*** File %s does not exist - aborting process.\n\n", name);
+    platform::consoleWrite("\n*** File ");
+    platform::consoleWrite(name);
+    platform::consoleWrite(" does not exist - aborting process.\n\n");
     platform::ringBell();
     platform::consoleFlush();
     std::exit(1);
