@@ -1,0 +1,335 @@
+// lexsort through pipes: the sorted list and its backup byte for byte, the stage messages in
+// their order, every refusal with nothing lost.
+#include "tests/e2e/support/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string crlf(const Lines& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// std::string compares as unsigned bytes: the order of the C locale's sort.
+Lines byteOrder(Lines lines) {
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+Lines bundledWords(const std::string& list) {
+    std::ifstream file(e2e::sourcePath("dictionary/words/" + list), std::ios::binary);
+    Lines words;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        words.push_back(line);
+    }
+    return words;
+}
+
+Lines shuffled(Lines lines, unsigned seed) {
+    std::mt19937 random(seed);
+    std::shuffle(lines.begin(), lines.end(), random);
+    return lines;
+}
+
+std::set<std::string> namesIn(const e2e::ScratchDir& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// The sort program of the system, found on PATH; empty when there is none.
+std::string systemSort() {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path == nullptr ? "" : path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/sort";
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+std::string run05Messages(bool withBackup, int count) {
+    return "\nReading file 05.DCT\n\nSorting " + std::to_string(count) +
+           " items\n\nSaving as file 05.SRT\n" + (withBackup ? "\nErasing 05.BAK" : "") +
+           "\nRenaming 05.DCT to 05.BAK\nRenaming 05.SRT to 05.DCT\nDone ... not too bad, eh?\n\n";
+}
+
+e2e::RunResult lexsort(const e2e::ScratchDir& dir, const std::vector<std::string>& args) {
+    return e2e::runProgram(e2e::programPath("lexsort"), args, dir.path());
+}
+
+// Lowers the file-size limit of this process and of the programs it starts; writes past it
+// fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+TEST(Lexsort, SortsByUnsignedBytesKeepingTheListsNameAndABackup) {
+    e2e::ScratchDir dir;
+    const Lines words = bundledWords("05.dct");
+    Lines lines(words.begin(), words.begin() + 400);
+    // An empty line, a duplicate, small letters, a byte above 127, a shorter line.
+    lines.insert(lines.end(), {"", lines[7], "apple", "\xC9TAGE", "ZZZ", "A"});
+    lines = shuffled(lines, 5);
+    // The last line has no line end; it gets one in the sorted list.
+    std::string original = crlf(lines);
+    original.resize(original.size() - 2);
+    dir.write("05.dct", original);
+
+    const e2e::RunResult r = lexsort(dir, {"05"});
+    EXPECT_EQ(r.out, run05Messages(false, static_cast<int>(lines.size())));
+    EXPECT_EQ(r.status, 0);
+    const Lines expected = byteOrder(lines);
+    EXPECT_EQ(dir.read("05.dct"), crlf(expected));
+    EXPECT_EQ(expected.front(), "");
+    EXPECT_EQ(expected.back(), "\xC9TAGE");
+    EXPECT_EQ(dir.read("05.BAK"), original);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.BAK"}));
+
+    const std::string sort = systemSort();
+    if (!sort.empty()) {
+        e2e::ScratchDir other;
+        std::string plain;
+        for (const auto& line : lines) {
+            plain += line + "\n";
+        }
+        const e2e::RunResult sorted = e2e::runProgram(sort, {}, other.path(), plain);
+        std::string ours = dir.read("05.dct");
+        ours.erase(std::remove(ours.begin(), ours.end(), '\r'), ours.end());
+        EXPECT_EQ(ours, sorted.out) << "against " << sort;
+    }
+}
+
+TEST(Lexsort, ASecondRunErasesTheOldBackupWhateverItsCase) {
+    e2e::ScratchDir dir;
+    const Lines lines = shuffled(bundledWords("04.dct"), 4);
+    dir.write("05.dct", crlf(lines));
+    dir.write("05.bak", "OLD\r\n");
+    const e2e::RunResult first = lexsort(dir, {"05"});
+    EXPECT_EQ(first.out, run05Messages(true, static_cast<int>(lines.size())));
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.BAK"}));
+    EXPECT_EQ(dir.read("05.BAK"), crlf(lines));
+
+    const e2e::RunResult second = lexsort(dir, {"05"});
+    EXPECT_EQ(second.out, run05Messages(true, static_cast<int>(lines.size())));
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(dir.read("05.dct"), crlf(byteOrder(lines)));
+    EXPECT_EQ(dir.read("05.BAK"), crlf(byteOrder(lines)));
+}
+
+struct ListCase {
+    const char* what;
+    std::string list;
+    std::string out;
+    int status;
+};
+
+TEST(Lexsort, ListsAtAndBeyondTheTableLimits) {
+    const std::string head = "\nReading file 05.DCT\n";
+    const std::string line18 = "ABCDEFGHIJKLMNOPQR\r\n";
+    std::string lines1500;
+    for (int i = 1499; i >= 0; --i) {
+        lines1500 += "W" + std::to_string(10000 + i) + "\r\n";
+    }
+    const ListCase cases[] = {
+        {"1500 lines", lines1500, run05Messages(false, 1500), 0},
+        {"1501 lines", lines1500 + "ZZZZZ\r\n",
+         head + "\nFile exceeds 1500 entries ... aborting process.", 1},
+        {"empty", "", run05Messages(false, 0), 0},
+        {"18 characters", line18 + "AB\n", run05Messages(false, 2), 0},
+        {"19 characters", "AB\r\nCD\r\nABCDEFGHIJKLMNOPQRS\r\n",
+         head + "\nLine 3 of 05.DCT is longer than 18 characters ... aborting process.", 1},
+        {"19 characters at the end", "AB\r\n" + line18.substr(0, 18) + "S",
+         head + "\nLine 2 of 05.DCT is longer than 18 characters ... aborting process.", 1},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ScratchDir dir;
+        dir.write("05.dct", c.list);
+        const e2e::RunResult r = lexsort(dir, {"05"});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status != 0) {
+            EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+            EXPECT_EQ(dir.read("05.dct"), c.list);
+            continue;
+        }
+        std::istringstream in(c.list);
+        Lines lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            lines.push_back(line);
+        }
+        EXPECT_EQ(dir.read("05.dct"), crlf(byteOrder(lines)));
+        EXPECT_EQ(dir.read("05.BAK"), c.list);
+    }
+}
+
+struct NameCase {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+};
+
+TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
+    const NameCase cases[] = {
+        {{}, "Please supply source filename without DCT extension.", 1},
+        {{"abcdefgh", "abcdefgh"}, "Too many filenames", 1},
+        {{"abcdefghi"}, "\nFilename abcdefghi too long", 1},
+        {{"ABCDEFGH.DCT"}, "\nFilename ABCDEFGH.DCT too long", 1},
+        {{"05.DCT"}, "File 05.DCT.DCT not exist", 1},
+        {{"07"}, "File 07.DCT not exist", 1},
+        {{"sub"}, "File sub.DCT not exist", 1},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.out);
+        e2e::ScratchDir dir;
+        dir.write("abcdefgh.dct", "ZZ\r\nAA\r\n");
+        dir.write("abcdefghi.DCT", "ZZ\r\nAA\r\n");
+        dir.write("05.dct", "ZZ\r\nAA\r\n");
+        std::filesystem::create_directory(dir.file("sub.dct"));
+        const std::set<std::string> before = namesIn(dir);
+        const e2e::RunResult r = lexsort(dir, c.args);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(namesIn(dir), before);
+        EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
+        EXPECT_EQ(dir.read("abcdefghi.DCT"), "ZZ\r\nAA\r\n");
+    }
+}
+
+TEST(Lexsort, AnEightCharacterNameIsSortedUnderItsOwnName) {
+    e2e::ScratchDir dir;
+    dir.write("Abcdefgh.dct", "ZZ\r\nAA\r\n");
+    const e2e::RunResult r = lexsort(dir, {"abcdefgh"});
+    EXPECT_EQ(r.out, "\nReading file abcdefgh.DCT\n\nSorting 2 items\n\nSaving as file "
+                     "abcdefgh.SRT\n\nRenaming abcdefgh.DCT to abcdefgh.BAK\nRenaming "
+                     "abcdefgh.SRT to abcdefgh.DCT\nDone ... not too bad, eh?\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"Abcdefgh.dct", "abcdefgh.BAK"}));
+    EXPECT_EQ(dir.read("Abcdefgh.dct"), "AA\r\nZZ\r\n");
+}
+
+TEST(Lexsort, ALeftOverSortedCopyStopsTheRunBeforeReading) {
+    e2e::ScratchDir dir;
+    dir.write("05.dct", "ZZ\r\nAA\r\n");
+    dir.write("05.srt", "partial");
+    const e2e::RunResult r = lexsort(dir, {"05"});
+    EXPECT_EQ(r.out, "File 05.SRT already exists");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.srt"}));
+    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
+    EXPECT_EQ(dir.read("05.srt"), "partial");
+}
+
+const std::string unableToWrite =
+    "\nReading file 05.DCT\n\nSorting 2 items\n\nSaving as file 05.SRT\n\nUnable to write 05.SRT";
+
+TEST(Lexsort, ASortedCopyThatCannotBeCreatedLeavesEverythingAsItWas) {
+    e2e::ScratchDir dir;
+    dir.write("05.dct", "ZZ\r\nAA\r\n");
+    // A link to nowhere: not an existing file, yet its name cannot be created.
+    std::filesystem::create_symlink("missing/05.SRT", dir.file("05.SRT"));
+    const e2e::RunResult r = lexsort(dir, {"05"});
+    EXPECT_EQ(r.out, unableToWrite);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.SRT"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("05.SRT")));
+    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
+}
+
+TEST(Lexsort, ASortedCopyCutShortIsRemovedAndTheListKept) {
+    e2e::ScratchDir dir;
+    std::string list;
+    for (int i = 0; i < 1000; ++i) {
+        list += "W" + std::to_string(20000 - i) + "\r\n";
+    }
+    dir.write("05.dct", list);
+    e2e::RunResult r;
+    {
+        const FileSizeLimit limit(list.size() / 2);
+        r = lexsort(dir, {"05"});
+    }
+    EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1000 items\n\nSaving as file "
+                     "05.SRT\n\nUnable to write 05.SRT");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+    EXPECT_EQ(dir.read("05.dct"), list);
+}
+
+TEST(Lexsort, AReadOnlyDirectoryRefusesTheSortedCopy) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "a read-only directory does not stop root";
+    }
+    e2e::ScratchDir dir;
+    dir.write("05.dct", "ZZ\r\nAA\r\n");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    const e2e::RunResult r = lexsort(dir, {"05"});
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(r.out, unableToWrite);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
+}
+
+TEST(Lexsort, AFailedRenameEndsTheRunInTheStateReached) {
+    e2e::ScratchDir dir;
+    dir.write("05.dct", "ZZ\r\nAA\r\n");
+    std::filesystem::create_directories(dir.file("05.BAK/inside"));
+    const e2e::RunResult r = lexsort(dir, {"05"});
+    EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 2 items\n\nSaving as file 05.SRT\n"
+                     "\nRenaming 05.DCT to 05.BAK\nUnable to rename 05.DCT");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.SRT", "05.BAK"}));
+    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
+    EXPECT_EQ(dir.read("05.SRT"), "AA\r\nZZ\r\n");
+}
+
+} // namespace
