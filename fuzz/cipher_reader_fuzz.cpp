@@ -25,7 +25,8 @@ void check(bool condition, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (path[0] == '\0') {
-        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-cipher-%d.txt", static_cast<int>(getpid()));
+        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-cipher-%d.txt",
+                      static_cast<int>(getpid()));
     }
     FILE* out = std::fopen(path, "wb");
     if (out == nullptr) {
@@ -50,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check(after == state.letterCount[k], "contacts after a letter equal its count");
         const bool occurs = state.letterCount[k] != 0;
-        const bool shown = state.markedLetter[k] == 1 || state.beforeMarked[k] != 0 ||
-                           state.afterMarked[k] != 0;
+        const bool shown =
+            state.markedLetter[k] == 1 || state.beforeMarked[k] != 0 || state.afterMarked[k] != 0;
         check(occurs == shown, "every letter that occurs is marked or next to a marked one");
         check(k == 0 || state.sortedLetterCount[k - 1] >= state.sortedLetterCount[k], "ranking");
     }

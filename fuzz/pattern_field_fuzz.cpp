@@ -13,7 +13,7 @@
 namespace {
 
 class FuzzKeys : public platform::KeySource {
-public:
+  public:
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     std::size_t next = 0;

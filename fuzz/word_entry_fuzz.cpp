@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (path[0] == '\0') {
-        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-list-%d.dct", static_cast<int>(getpid()));
+        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-list-%d.dct",
+                      static_cast<int>(getpid()));
     }
     const int length = shortestWord + data[0] % (longestWord - shortestWord + 1);
     FILE* out = std::fopen(path, "wb");

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-void scrollOneLine() { biosScrollUp(1, 0, 0, screenRows - 1, screenColumns - 1, 7); }
+void scrollOneLine() {
+    biosScrollUp(1, 0, 0, screenRows - 1, screenColumns - 1, 7);
+}
 
 void screenPutChar(unsigned char c) {
     VideoState& v = video();
@@ -79,6 +81,8 @@ void consolePrintf(const char* format, ...) {
     consoleWrite(buffer);
 }
 
-void consoleFlush() { std::fflush(stdout); }
+void consoleFlush() {
+    std::fflush(stdout);
+}
 
 } // namespace platform

@@ -106,7 +106,7 @@ bool resolveDosName(const char* name, char* out, std::size_t outSize) {
     if (name == nullptr || *name == '\0') {
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(name, &st) == 0) {
         return copyPath(out, outSize, name, nullptr);
     }
@@ -171,7 +171,7 @@ bool dosOpenRead(DosFile& file, const char* name) {
     if (fd < 0) {
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
         return false;
@@ -189,7 +189,7 @@ bool dosOpenAppend(DosFile& file, const char* name) {
     if (fd < 0) {
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
@@ -235,7 +235,9 @@ int dosGetc(DosFile& file) {
     return c;
 }
 
-void dosUngetc(DosFile& file, int c) { file.pushedBack = c; }
+void dosUngetc(DosFile& file, int c) {
+    file.pushedBack = c;
+}
 
 bool dosPutc(DosFile& file, int c) {
     if (file.failed) {

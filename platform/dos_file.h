@@ -15,8 +15,8 @@ constexpr std::size_t dosPathMax = 4096;
 struct DosFile {
     int fd = -1;
     bool writing = false;
-    bool failed = false;   // a read or write error happened
-    bool ended = false;    // the end of the data (physical end, byte 26 or an error) was reached
+    bool failed = false; // a read or write error happened
+    bool ended = false;  // the end of the data (physical end, byte 26 or an error) was reached
     int pushedBack = dosEnd - 1;
     std::size_t pos = 0;
     std::size_t len = 0;

@@ -5,9 +5,15 @@ namespace {
 KeySource* current = nullptr;
 }
 
-void setKeySource(KeySource* source) { current = source; }
-KeySource* keySource() { return current; }
+void setKeySource(KeySource* source) {
+    current = source;
+}
+KeySource* keySource() {
+    return current;
+}
 
-int readConsoleByte() { return current == nullptr ? -1 : current->nextByte(); }
+int readConsoleByte() {
+    return current == nullptr ? -1 : current->nextByte();
+}
 
 } // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 class KeySource {
-public:
+  public:
     virtual ~KeySource() = default;
     // The next byte of keyboard input (0..255), or -1 when input has ended for good.
     virtual int nextByte() = 0;

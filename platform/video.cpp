@@ -11,7 +11,9 @@ ConsoleMode theMode = ConsoleMode::Stream;
 int bells = 0;
 BellHook bellHook = nullptr;
 
-bool streamIsTerminal() { return theMode == ConsoleMode::Stream && isatty(STDOUT_FILENO) == 1; }
+bool streamIsTerminal() {
+    return theMode == ConsoleMode::Stream && isatty(STDOUT_FILENO) == 1;
+}
 
 void fillCells(int fromCell, int toCell, int attribute) {
     for (int cell = fromCell; cell < toCell; ++cell) {
@@ -22,7 +24,9 @@ void fillCells(int fromCell, int toCell, int attribute) {
 
 } // namespace
 
-VideoState& video() { return theVideo; }
+VideoState& video() {
+    return theVideo;
+}
 
 void resetVideo() {
     theVideo = VideoState{};
@@ -30,7 +34,9 @@ void resetVideo() {
     bells = 0;
 }
 
-std::uint8_t* screenMemory(unsigned /*segment*/) { return theVideo.memory.data(); }
+std::uint8_t* screenMemory(unsigned /*segment*/) {
+    return theVideo.memory.data();
+}
 
 void biosScrollUp(int lines, int top, int left, int bottom, int right, int fillAttribute) {
     if (top < 0 || left < 0 || bottom >= screenRows || right >= screenColumns || top > bottom ||
@@ -78,7 +84,9 @@ void biosSetCursorType(int startLine, int endLine) {
     theVideo.cursorEnd = endLine & 0xFF;
 }
 
-int biosVideoMode() { return theVideo.mode; }
+int biosVideoMode() {
+    return theVideo.mode;
+}
 
 void biosWriteCharAttr(int character, int attribute) {
     if (theVideo.cursorRow >= screenRows || theVideo.cursorColumn >= screenColumns) {
@@ -89,8 +97,12 @@ void biosWriteCharAttr(int character, int attribute) {
     theVideo.memory[offset + 1] = static_cast<std::uint8_t>(attribute);
 }
 
-void setConsoleMode(ConsoleMode mode) { theMode = mode; }
-ConsoleMode consoleMode() { return theMode; }
+void setConsoleMode(ConsoleMode mode) {
+    theMode = mode;
+}
+ConsoleMode consoleMode() {
+    return theMode;
+}
 
 void ringBell() {
     ++bells;
@@ -102,8 +114,12 @@ void ringBell() {
     }
 }
 
-int bellCount() { return bells; }
+int bellCount() {
+    return bells;
+}
 
-void setBellHook(BellHook hook) { bellHook = hook; }
+void setBellHook(BellHook hook) {
+    bellHook = hook;
+}
 
 } // namespace platform

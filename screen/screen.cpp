@@ -9,7 +9,9 @@ namespace {
 constexpr unsigned imageBytes = platform::screenBytes;
 
 // Offsets are 16-bit as on the PC; a cell outside the image is never touched.
-unsigned startOffset(int row, int column) { return cellOffset(row, column) & 0xFFFFu; }
+unsigned startOffset(int row, int column) {
+    return cellOffset(row, column) & 0xFFFFu;
+}
 
 } // namespace
 
@@ -17,15 +19,21 @@ void clearScreen() {
     platform::biosScrollUp(25, 0, 0, platform::screenRows - 1, platform::screenColumns - 1, 7);
 }
 
-void setCursor(int row, int column) { platform::biosSetCursor(row & 0xFF, column & 0xFF); }
+void setCursor(int row, int column) {
+    platform::biosSetCursor(row & 0xFF, column & 0xFF);
+}
 
 void setCursorShape(int startLine, int endLine) {
     platform::biosSetCursorType(startLine & 0xFF, endLine & 0xFF);
 }
 
-int videoMode() { return platform::biosVideoMode() & 0xFF; }
+int videoMode() {
+    return platform::biosVideoMode() & 0xFF;
+}
 
-unsigned videoSegment() { return videoMode() == 7 ? 0xB000u : 0xB800u; }
+unsigned videoSegment() {
+    return videoMode() == 7 ? 0xB000u : 0xB800u;
+}
 
 unsigned cellOffset(int row, int column) {
     const unsigned r = static_cast<unsigned>(row) & 0xFFFFu;

@@ -23,8 +23,12 @@ SolverState readText(const std::string& bytes) {
     return state;
 }
 
-std::string layout(const SolverState& s) { return std::string(s.cipherText.data(), s.textLength); }
-std::string plain(const SolverState& s) { return std::string(s.plainText.data(), s.textLength); }
+std::string layout(const SolverState& s) {
+    return std::string(s.cipherText.data(), s.textLength);
+}
+std::string plain(const SolverState& s) {
+    return std::string(s.plainText.data(), s.textLength);
+}
 
 std::string letters(const OrderArray& order) {
     std::string text;
@@ -91,8 +95,8 @@ struct LayoutCase {
     const char* name;
     std::string input;
     std::string expectedLayout;
-    int words;        // firstTotal (= lastTotal)
-    int singles;      // singleTotal
+    int words;   // firstTotal (= lastTotal)
+    int singles; // singleTotal
     int letterTotal;
 };
 
@@ -110,20 +114,25 @@ TEST_P(CipherLayout, LaysOutAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CipherLayout,
-    ::testing::Values(
-        LayoutCase{"lastCharacterOneLetterWord", "IT IS A", "IT IS A", 3, 0, 5},
-        LayoutCase{"tabBeforeLetterIsNoBlank", "\tA B ", "A B ", 2, 1, 2},
-        LayoutCase{"parenthesisBeforeLetter", "(A) B ", "(A) B ", 2, 1, 2},
-        LayoutCase{"quoteBeforeLetter", "\"A\" B ", "\"A\" B ", 2, 1, 2},
-        LayoutCase{"digitSplitsWords", "A1B", "AB", 2, 0, 2},
-        LayoutCase{"blankLinesAndRuns", "AB   CD\n\n\nEF\n", "AB CD EF ", 3, 0, 6},
-        LayoutCase{"crLfIsOneNewline", "AB\r\nCD\r\n", "AB CD ", 2, 0, 4},
-        LayoutCase{"loneCrIsOtherCharacter", "AB\rCD", "ABCD", 2, 0, 4},
-        LayoutCase{"ctrlZEndsTheText", "AB CD\x1A" "EF GH", "AB CD", 2, 0, 4},
-        LayoutCase{"lowerCaseIsUpperCased", "the cat", "THE CAT", 2, 0, 6},
-        LayoutCase{"leadingBlankLaysOutBlank", "\nA B.", " A B.", 2, 2, 2},
-        LayoutCase{"bytesAbove127LeftOut", "A\xC3\xA9" "B", "AB", 2, 0, 2},
-        LayoutCase{"emptyFile", "", "", 0, 0, 0}),
+    ::testing::Values(LayoutCase{"lastCharacterOneLetterWord", "IT IS A", "IT IS A", 3, 0, 5},
+                      LayoutCase{"tabBeforeLetterIsNoBlank", "\tA B ", "A B ", 2, 1, 2},
+                      LayoutCase{"parenthesisBeforeLetter", "(A) B ", "(A) B ", 2, 1, 2},
+                      LayoutCase{"quoteBeforeLetter", "\"A\" B ", "\"A\" B ", 2, 1, 2},
+                      LayoutCase{"digitSplitsWords", "A1B", "AB", 2, 0, 2},
+                      LayoutCase{"blankLinesAndRuns", "AB   CD\n\n\nEF\n", "AB CD EF ", 3, 0, 6},
+                      LayoutCase{"crLfIsOneNewline", "AB\r\nCD\r\n", "AB CD ", 2, 0, 4},
+                      LayoutCase{"loneCrIsOtherCharacter", "AB\rCD", "ABCD", 2, 0, 4},
+                      LayoutCase{"ctrlZEndsTheText",
+                                 "AB CD\x1A"
+                                 "EF GH",
+                                 "AB CD", 2, 0, 4},
+                      LayoutCase{"lowerCaseIsUpperCased", "the cat", "THE CAT", 2, 0, 6},
+                      LayoutCase{"leadingBlankLaysOutBlank", "\nA B.", " A B.", 2, 2, 2},
+                      LayoutCase{"bytesAbove127LeftOut",
+                                 "A\xC3\xA9"
+                                 "B",
+                                 "AB", 2, 0, 2},
+                      LayoutCase{"emptyFile", "", "", 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CipherStatistics, LongTextFillsLayoutAndCountsEverything) {

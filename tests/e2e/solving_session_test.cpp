@@ -138,7 +138,8 @@ TEST(SolvingSession, SolvesASampleByTheKeysAlone) {
 TEST(InstalledKit, InstallsAndRunsFromAPrefix) {
     e2e::ScratchDir prefix;
     const e2e::RunResult install = e2e::runProgram(
-        "/bin/sh", {"-c", "cmake --install '" + e2e::buildDir() + "' --prefix '" + prefix.path() + "'"},
+        "/bin/sh",
+        {"-c", "cmake --install '" + e2e::buildDir() + "' --prefix '" + prefix.path() + "'"},
         prefix.path(), "", 120);
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     for (const std::string file :
@@ -158,7 +159,8 @@ TEST(InstalledKit, InstallsAndRunsFromAPrefix) {
     std::filesystem::copy_file(prefix.file("share/keywright/words/05.dct"), work.file("05.dct"));
     const std::string firstWord = readFile(work.file("05.dct")).substr(0, 5);
     work.write("text.txt", firstWord + "\n");
-    const e2e::RunResult grow = e2e::runProgram(prefix.file("bin/lexgrow"), {"text.txt"}, work.path());
+    const e2e::RunResult grow =
+        e2e::runProgram(prefix.file("bin/lexgrow"), {"text.txt"}, work.path());
     EXPECT_EQ(grow.out, "\n" + firstWord + "   ... already there.");
     EXPECT_EQ(grow.status, 0);
     const e2e::RunResult man = e2e::runProgram(

@@ -11,7 +11,8 @@ const std::string usageText = "\nUsage SOLVARA filename\n"
 TEST(WorkbenchStartup, UsageTextForNoneOrTwoArguments) {
     e2e::ScratchDir dir;
     dir.write("a.txt", "ABC\n");
-    for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"a.txt", "b.txt"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"a.txt", "b.txt"}}) {
         const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), args, dir.path());
         EXPECT_EQ(r.out, usageText) << args.size() << " arguments";
         EXPECT_EQ(r.status, 0);

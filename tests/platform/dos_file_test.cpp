@@ -27,9 +27,16 @@ TEST(DosFile, ReadingTurnsCrLfIntoLfAndStopsAtCtrlZ) {
     struct {
         std::string bytes, expected;
     } cases[] = {
-        {"AB\r\nCD\r\n", "AB\nCD\n"}, {"AB\nCD", "AB\nCD"},     {"A\rB\r", "A\rB\r"},
-        {"A\r\r\nB", "A\r\nB"},       {"AB\x1A" "CD", "AB"},    {"\x1A", ""},
-        {"", ""},                     {std::string("A\0B", 3), std::string("A\0B", 3)},
+        {"AB\r\nCD\r\n", "AB\nCD\n"},
+        {"AB\nCD", "AB\nCD"},
+        {"A\rB\r", "A\rB\r"},
+        {"A\r\r\nB", "A\r\nB"},
+        {"AB\x1A"
+         "CD",
+         "AB"},
+        {"\x1A", ""},
+        {"", ""},
+        {std::string("A\0B", 3), std::string("A\0B", 3)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readAll(dir.write("t.txt", c.bytes)), c.expected);

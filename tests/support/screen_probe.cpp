@@ -22,7 +22,9 @@ unsigned char charAt(int row, int column) {
     return platform::video().memory[(row * 80 + column) * 2];
 }
 
-int attrAt(int row, int column) { return platform::video().memory[(row * 80 + column) * 2 + 1]; }
+int attrAt(int row, int column) {
+    return platform::video().memory[(row * 80 + column) * 2 + 1];
+}
 
 bool attrsAre(int row, int from, int to, int attribute) {
     for (int column = from; column <= to; ++column) {
@@ -38,6 +40,8 @@ void DisplayTest::SetUp() {
     platform::setConsoleMode(platform::ConsoleMode::Screen);
 }
 
-void DisplayTest::TearDown() { platform::setConsoleMode(platform::ConsoleMode::Stream); }
+void DisplayTest::TearDown() {
+    platform::setConsoleMode(platform::ConsoleMode::Stream);
+}
 
 } // namespace testing_support

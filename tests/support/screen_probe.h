@@ -20,7 +20,7 @@ bool attrsAre(int row, int from, int to, int attribute);
 
 // Gives each test a blank display in screen mode (console output into the image).
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

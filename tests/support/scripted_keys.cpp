@@ -4,9 +4,13 @@
 
 namespace testing_support {
 
-ScriptedKeys::ScriptedKeys() : previous_(platform::keySource()) { platform::setKeySource(this); }
+ScriptedKeys::ScriptedKeys() : previous_(platform::keySource()) {
+    platform::setKeySource(this);
+}
 
-ScriptedKeys::~ScriptedKeys() { platform::setKeySource(previous_); }
+ScriptedKeys::~ScriptedKeys() {
+    platform::setKeySource(previous_);
+}
 
 ScriptedKeys& ScriptedKeys::type(const std::string& text) {
     for (const char c : text) {

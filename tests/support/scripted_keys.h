@@ -24,7 +24,7 @@ constexpr int home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, 
 } // namespace scan
 
 class ScriptedKeys : public platform::KeySource {
-public:
+  public:
     ScriptedKeys();
     ~ScriptedKeys() override;
     ScriptedKeys(const ScriptedKeys&) = delete;
@@ -39,7 +39,7 @@ public:
     int nextByte() override;
     std::size_t remaining() const { return bytes_.size() - next_; }
 
-private:
+  private:
     std::vector<int> bytes_;
     std::size_t next_ = 0;
     platform::KeySource* previous_;

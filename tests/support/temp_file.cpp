@@ -10,7 +10,8 @@
 namespace testing_support {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "keywright-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "keywright-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         ADD_FAILURE() << "cannot make a temporary directory";
     }

@@ -6,11 +6,14 @@
 #include <cstring>
 
 namespace {
-constexpr char blanks78[] = "                                                                              ";
+constexpr char blanks78[] =
+    "                                                                              ";
 static_assert(sizeof blanks78 == 79);
 } // namespace
 
-void blankLine(int row) { putString(row, 1, blanks78, 7); }
+void blankLine(int row) {
+    putString(row, 1, blanks78, 7);
+}
 
 void centreLine(int row, const char* text, int attribute) {
     blankLine(row);

@@ -4,9 +4,15 @@
 
 namespace {
 
-int upperCase(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-bool isLetter(int c) { return c >= 'A' && c <= 'Z'; }
-bool isBlankOrNewline(int c) { return c == ' ' || c == '\n'; }
+int upperCase(int c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+bool isLetter(int c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isBlankOrNewline(int c) {
+    return c == ' ' || c == '\n';
+}
 
 void countContact(ContactTable& table, int curClass, int prevClass) {
     table[curClass][0][prevClass] += 1;

@@ -17,7 +17,8 @@
 namespace e2e {
 
 ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "keywright-e2e-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "keywright-e2e-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         ADD_FAILURE() << "cannot make a scratch directory";
     }
@@ -53,13 +54,17 @@ bool ScratchDir::exists(const std::string& name) const {
     return std::filesystem::exists(file(name));
 }
 
-std::string programPath(const std::string& name) { return std::string(KEYWRIGHT_BIN_DIR) + "/" + name; }
+std::string programPath(const std::string& name) {
+    return std::string(KEYWRIGHT_BIN_DIR) + "/" + name;
+}
 
 std::string sourcePath(const std::string& relative) {
     return std::string(KEYWRIGHT_SOURCE_DIR) + "/" + relative;
 }
 
-std::string buildDir() { return std::string(KEYWRIGHT_BUILD_DIR); }
+std::string buildDir() {
+    return std::string(KEYWRIGHT_BUILD_DIR);
+}
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, const std::string& input, int timeoutSeconds) {
@@ -106,9 +111,12 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     while (outOpen || errOpen) {
         pollfd fds[3];
         int n = 0;
-        if (outOpen) fds[n++] = {outPipe[0], POLLIN, 0};
-        if (errOpen) fds[n++] = {errPipe[0], POLLIN, 0};
-        if (inPipe[1] >= 0) fds[n++] = {inPipe[1], POLLOUT, 0};
+        if (outOpen)
+            fds[n++] = {outPipe[0], POLLIN, 0};
+        if (errOpen)
+            fds[n++] = {errPipe[0], POLLIN, 0};
+        if (inPipe[1] >= 0)
+            fds[n++] = {inPipe[1], POLLOUT, 0};
         const int ready = ::poll(fds, n, 100);
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
@@ -119,10 +127,13 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
             continue;
         }
         for (int k = 0; k < n; ++k) {
-            if (fds[k].revents == 0) continue;
+            if (fds[k].revents == 0)
+                continue;
             if (fds[k].fd == inPipe[1]) {
-                const ssize_t w = ::write(inPipe[1], input.data() + written, input.size() - written);
-                if (w > 0) written += static_cast<std::size_t>(w);
+                const ssize_t w =
+                    ::write(inPipe[1], input.data() + written, input.size() - written);
+                if (w > 0)
+                    written += static_cast<std::size_t>(w);
                 if (w < 0 || written == input.size()) {
                     ::close(inPipe[1]);
                     inPipe[1] = -1;
@@ -132,13 +143,18 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
             char buffer[65536];
             const ssize_t r = ::read(fds[k].fd, buffer, sizeof buffer);
             if (r <= 0) {
-                if (fds[k].fd == outPipe[0]) outOpen = false; else errOpen = false;
+                if (fds[k].fd == outPipe[0])
+                    outOpen = false;
+                else
+                    errOpen = false;
                 continue;
             }
-            (fds[k].fd == outPipe[0] ? result.out : result.err).append(buffer, static_cast<std::size_t>(r));
+            (fds[k].fd == outPipe[0] ? result.out : result.err)
+                .append(buffer, static_cast<std::size_t>(r));
         }
     }
-    if (inPipe[1] >= 0) ::close(inPipe[1]);
+    if (inPipe[1] >= 0)
+        ::close(inPipe[1]);
     ::close(outPipe[0]);
     ::close(errPipe[0]);
     int status = 0;

@@ -9,7 +9,7 @@ namespace e2e {
 
 // A fresh directory for one test, removed with everything in it at the end.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -21,15 +21,15 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
 };
 
 struct RunResult {
     std::string out;
     std::string err;
-    int status = -1;    // exit status, or -1 when the program did not exit normally
-    int signal = 0;     // the signal that ended it, if any
+    int status = -1; // exit status, or -1 when the program did not exit normally
+    int signal = 0;  // the signal that ended it, if any
 };
 
 // The path of one of the kit's programs in the build ("solvara", "lexsort", "lexgrow").

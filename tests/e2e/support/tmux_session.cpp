@@ -44,22 +44,26 @@ std::string shellOutput(const std::string& command) {
     return out;
 }
 
-bool haveTmux() { return shellOutput("command -v tmux").find("tmux") != std::string::npos; }
+bool haveTmux() {
+    return shellOutput("command -v tmux").find("tmux") != std::string::npos;
+}
 
 TmuxSession::TmuxSession(const std::string& dir, const std::string& command,
                          const std::string& term, int width, int height) {
     name_ = "kw" + std::to_string(::getpid()) + "-" + std::to_string(sessionCounter++);
     socket_ = name_;
     // A private server per session: no user configuration, nothing shared between tests.
-    const std::string inner = "cd " + quote(dir) + " && export LC_ALL=C.UTF-8 TERM=" + term +
-                              " && exec " + command;
+    const std::string inner =
+        "cd " + quote(dir) + " && export LC_ALL=C.UTF-8 TERM=" + term + " && exec " + command;
     tmux("-f /dev/null new-session -d -s " + name_ + " -x " + std::to_string(width) + " -y " +
          std::to_string(height) + " " + quote("sh -c " + quote(inner)));
     tmux("set-option -t " + name_ + " remain-on-exit on");
     tmux("set-option -t " + name_ + " status off");
 }
 
-TmuxSession::~TmuxSession() { tmux("kill-server"); }
+TmuxSession::~TmuxSession() {
+    tmux("kill-server");
+}
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
     return shellOutput("tmux -L " + socket_ + " " + arguments + " 2>&1");
@@ -155,8 +159,7 @@ int TmuxSession::panePid() const {
 }
 
 std::pair<int, int> TmuxSession::cursor() const {
-    const std::string out =
-        tmux("display-message -p -t " + name_ + " '#{cursor_y} #{cursor_x}'");
+    const std::string out = tmux("display-message -p -t " + name_ + " '#{cursor_y} #{cursor_x}'");
     std::istringstream in(out);
     int row = -1, column = -1;
     in >> row >> column;

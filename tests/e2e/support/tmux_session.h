@@ -8,7 +8,7 @@
 namespace e2e {
 
 class TmuxSession {
-public:
+  public:
     // Starts command (run by sh -c) in dir, with LC_ALL=C.UTF-8 and the given TERM.
     TmuxSession(const std::string& dir, const std::string& command,
                 const std::string& term = "xterm-256color", int width = 80, int height = 25);
@@ -42,7 +42,7 @@ public:
     std::string tmux(const std::string& arguments) const;
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     std::string socket_;
 };
