@@ -13,7 +13,7 @@ constexpr const char* creditLines[4] = {
 };
 
 constexpr const char* appealFirst =
-    "If Keywright helps you solve a puzzle, pass it on to a friend who solves them too.";
+    "If Keywright helps you solve a puzzle, pass it on to a friend who solves too.";
 constexpr const char* appealLines[6] = {
     "Share it freely with clubs, classes and newspaper puzzle fans.",
     "Found a problem or a wrong figure? Please report it, with the cipher text,",
