@@ -1,0 +1,198 @@
+// Taking the terminal over for the workbench and giving it back: curses on the alternate
+// screen with raw, unechoed keys; on the way out the modes, cursor and normal screen are
+// restored, and the final image may be left on the normal screen as plain text.
+#include "cp437.h"
+#include "platform/terminal.h"
+#include "platform/video.h"
+#include "terminal_internal.h"
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+SCREEN* screen = nullptr;
+bool active = false;
+bool exitHookInstalled = false;
+termios shellModes{};
+KeySource* previousSource = nullptr;
+
+const char* capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+        return "";
+    }
+    return value;
+}
+
+void append(std::array<char, 512>& buffer, std::size_t& length, const char* text) {
+    const std::size_t add = std::strlen(text);
+    if (length + add <= buffer.size()) {
+        std::memcpy(buffer.data() + length, text, add);
+        length += add;
+    }
+}
+
+void ringTerminalBell() {
+    beep();
+}
+
+void putUtf8(char32_t code) {
+    char bytes[4];
+    int length = 0;
+    if (code < 0x80) {
+        bytes[length++] = static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes[length++] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes[length++] = static_cast<char>(0xE0 | (code >> 12));
+        bytes[length++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    std::fwrite(bytes, 1, static_cast<std::size_t>(length), stdout);
+}
+
+// The final image on the normal screen as plain text, the cursor where the image's is.
+void writeImageAsText() {
+    const char* codeset = nl_langinfo(CODESET);
+    const bool unicode = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    const VideoState& v = video();
+    std::fputs(capability("clear"), stdout);
+    for (int row = 0; row < screenRows; ++row) {
+        int last = screenColumns - 1;
+        while (last >= 0) {
+            const unsigned char c =
+                v.memory[static_cast<std::size_t>((row * screenColumns + last) * 2)];
+            if (c != ' ' && c != 0) {
+                break;
+            }
+            --last;
+        }
+        for (int column = 0; column <= last; ++column) {
+            const unsigned char c =
+                v.memory[static_cast<std::size_t>((row * screenColumns + column) * 2)];
+            if (unicode) {
+                putUtf8(cp437ToUnicode(c));
+            } else {
+                std::fputc(c == 0 ? ' ' : (c >= 32 && c < 127 ? c : '?'), stdout);
+            }
+        }
+        if (row + 1 < screenRows) {
+            std::fputs("\r\n", stdout);
+        }
+    }
+    const char* move = capability("cup");
+    if (move[0] != '\0' && v.cursorRow >= 0 && v.cursorRow < screenRows && v.cursorColumn >= 0 &&
+        v.cursorColumn < screenColumns) {
+        std::fputs(tiparm(move, v.cursorRow, v.cursorColumn), stdout);
+    }
+    std::fflush(stdout);
+}
+
+void stopAtExit() {
+    if (active) {
+        stopTerminal(false);
+    }
+}
+
+} // namespace
+
+bool haveTerminal() {
+    return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+namespace detail {
+bool terminalActive() {
+    return active;
+}
+} // namespace detail
+
+bool startTerminal() {
+    if (active) {
+        return true;
+    }
+    std::setlocale(LC_ALL, "");
+    if (tcgetattr(STDIN_FILENO, &shellModes) != 0) {
+        return false;
+    }
+    std::fflush(stdout);
+    // Installed before curses starts, so that curses keeps these handlers as they are.
+    detail::installResizeHandler();
+    detail::installRestoreHandlers();
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        return false;
+    }
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    detail::startPresenter();
+
+    std::array<char, 512> leave{};
+    std::size_t leaveLength = 0;
+    append(leave, leaveLength, capability("sgr0"));
+    append(leave, leaveLength, detail::cursorStyleReset());
+    append(leave, leaveLength, capability("cnorm"));
+    append(leave, leaveLength, capability("rmcup"));
+    std::array<char, 512> enter{};
+    std::size_t enterLength = 0;
+    append(enter, enterLength, capability("smcup"));
+    detail::setRestoreBytes(leave.data(), leaveLength, enter.data(), enterLength);
+    termios rawModes{};
+    tcgetattr(STDIN_FILENO, &rawModes);
+    detail::setRestoreModes(&shellModes, &rawModes);
+    if (!exitHookInstalled) {
+        exitHookInstalled = true;
+        std::atexit(stopAtExit);
+    }
+
+    active = true;
+    setBellHook(ringTerminalBell);
+    setConsoleMode(ConsoleMode::Screen);
+    previousSource = keySource();
+    setKeySource(&detail::terminalKeySource());
+    return true;
+}
+
+void presentDisplay() {
+    if (active) {
+        detail::presentImage();
+    }
+}
+
+void stopTerminal(bool keepImage) {
+    if (!active) {
+        setConsoleMode(ConsoleMode::Stream);
+        return;
+    }
+    detail::presentImage();
+    detail::stopPresenter();
+    endwin();
+    active = false;
+    tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+    detail::setRestoreModes(nullptr, nullptr);
+    detail::setRestoreBytes(nullptr, 0, nullptr, 0);
+    if (keepImage) {
+        writeImageAsText();
+    }
+    setBellHook(nullptr);
+    setKeySource(previousSource);
+    setConsoleMode(ConsoleMode::Stream);
+}
+
+} // namespace platform

@@ -1,0 +1,121 @@
+// Keys for the console tools: decoded from the terminal without echo when standard input is
+// one (its modes changed only for the time of each read), otherwise the bytes as they come.
+#include "platform/terminal.h"
+#include "terminal_internal.h"
+
+#include <cerrno>
+#include <curses.h>
+#include <poll.h>
+#include <term.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+class StreamKeySource final : public KeySource {
+  public:
+    int nextByte() override {
+        if (isatty(STDIN_FILENO) != 1) {
+            return nextPlainByte();
+        }
+        return nextTerminalByte();
+    }
+
+  private:
+    static int nextPlainByte() {
+        unsigned char byte = 0;
+        for (;;) {
+            const ssize_t got = read(STDIN_FILENO, &byte, 1);
+            if (got == 1) {
+                return byte;
+            }
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            return -1;
+        }
+    }
+
+    void prepare() {
+        if (prepared_) {
+            return;
+        }
+        prepared_ = true;
+        int status = 0;
+        if (cur_term != nullptr || setupterm(nullptr, STDIN_FILENO, &status) == OK) {
+            detail::addTerminfoKeys(decoder_);
+        }
+        decoder_.addBuiltinSequences();
+        detail::installRestoreHandlers();
+    }
+
+    int nextTerminalByte() {
+        int byte = decoder_.next();
+        if (byte >= 0) {
+            return byte;
+        }
+        if (ended_) {
+            return -1;
+        }
+        prepare();
+        termios saved{};
+        if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+            return nextPlainByte();
+        }
+        termios raw = saved;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IXON);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        detail::setRestoreModes(&saved, &raw);
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        while ((byte = decoder_.next()) < 0 && !ended_) {
+            readSome();
+        }
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        detail::setRestoreModes(nullptr, nullptr);
+        return byte;
+    }
+
+    void readSome() {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = poll(&input, 1, decoder_.holding() ? detail::escapePauseMs : -1);
+        if (ready == 0) {
+            decoder_.pause();
+            return;
+        }
+        if (ready < 0) {
+            if (errno != EINTR) {
+                decoder_.pause();
+                ended_ = true;
+            }
+            return;
+        }
+        unsigned char bytes[64];
+        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            return;
+        }
+        if (got <= 0) {
+            decoder_.pause();
+            ended_ = true;
+            return;
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            decoder_.feed(bytes[i]);
+        }
+    }
+
+    KeyDecoder decoder_;
+    bool prepared_ = false;
+    bool ended_ = false;
+};
+
+} // namespace
+
+KeySource& streamKeySource() {
+    static StreamKeySource source;
+    return source;
+}
+
+} // namespace platform
