@@ -1,5 +1,6 @@
 // lexgrow through pipes, the answers piped in: exact output bytes, the lists afterwards and
 // the exit status.
+#include "tests/e2e/support/file_size_limit.h"
 #include "tests/e2e/support/run_program.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +19,6 @@ e2e::RunResult lexgrow(const e2e::ScratchDir& dir, const std::vector<std::string
                        const std::string& answers = "") {
     return e2e::runProgram(e2e::programPath("lexgrow"), args, dir.path(), answers);
 }
-
-// Lowers the file-size limit of this process and of the programs it starts; writes past it
-// fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
 
 TEST(Lexgrow, OffersMissingWordsAndAppendsTheAcceptedOnes) {
     e2e::ScratchDir dir;
@@ -176,7 +154,7 @@ TEST(Lexgrow, AnAppendCutShortIsUndone) {
         const rlim_t limit = list.back() == '\x1a' ? list.size() + 1 : list.size() + 2;
         e2e::RunResult r;
         {
-            const FileSizeLimit cap(limit);
+            const e2e::FileSizeLimit cap(limit);
             r = lexgrow(dir, {"text.txt"}, "yy");
         }
         EXPECT_EQ(r.out, unableToAdd);

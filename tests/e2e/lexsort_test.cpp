@@ -1,5 +1,6 @@
 // lexsort through pipes: the sorted list and its backup byte for byte, the stage messages in
 // their order, every refusal with nothing lost.
+#include "tests/e2e/support/file_size_limit.h"
 #include "tests/e2e/support/run_program.h"
 
 #include <gtest/gtest.h>
@@ -83,29 +84,6 @@ std::string run05Messages(bool withBackup, int count) {
 e2e::RunResult lexsort(const e2e::ScratchDir& dir, const std::vector<std::string>& args) {
     return e2e::runProgram(e2e::programPath("lexsort"), args, dir.path());
 }
-
-// Lowers the file-size limit of this process and of the programs it starts; writes past it
-// fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
 
 TEST(Lexsort, SortsByUnsignedBytesKeepingTheListsNameAndABackup) {
     e2e::ScratchDir dir;
@@ -293,7 +271,7 @@ TEST(Lexsort, ASortedCopyCutShortIsRemovedAndTheListKept) {
     dir.write("05.dct", list);
     e2e::RunResult r;
     {
-        const FileSizeLimit limit(list.size() / 2);
+        const e2e::FileSizeLimit limit(list.size() / 2);
         r = lexsort(dir, {"05"});
     }
     EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1000 items\n\nSaving as file "
