@@ -1,0 +1,114 @@
+// The benchmark's main routine: the runs, then each figure beside its baseline and target,
+// then the scratch data removed. A missed target is shown, never an error.
+#include "bench/scratch_data.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Figure {
+    double milliseconds = 0;
+    std::map<std::string, double> counters;
+};
+
+// The console output as usual, each run's figures kept for the summary.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            Figure& figure = figures[run.run_name.function_name];
+            figure.milliseconds = run.GetAdjustedRealTime(); // every benchmark reports in ms
+            for (const auto& [name, counter] : run.counters) {
+                figure.counters[name] = counter.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, Figure> figures;
+};
+
+void printRow(const char* what, double value, const char* unit, const char* target, bool met) {
+    std::printf("  %-34s %12.2f %-6s %-22s %s\n", what, value, unit, target,
+                met ? "met" : "MISSED");
+}
+
+void printRatio(const RecordingReporter& reporter, const char* what, const char* name, double limit,
+                const char* target) {
+    const auto figure = reporter.figures.find(name);
+    const auto baseline = reporter.figures.find(std::string(name) + "_Baseline");
+    if (figure == reporter.figures.end() || baseline == reporter.figures.end() ||
+        baseline->second.milliseconds <= 0) {
+        return;
+    }
+    const double ratio = figure->second.milliseconds / baseline->second.milliseconds;
+    std::printf("  %-34s %9.2f ms beside %.2f ms\n", what, figure->second.milliseconds,
+                baseline->second.milliseconds);
+    printRow("    ratio to the baseline", ratio, "x", target, ratio <= limit);
+}
+
+void printTime(const RecordingReporter& reporter, const char* what, const char* name, double limit,
+               const char* target) {
+    const auto figure = reporter.figures.find(name);
+    if (figure != reporter.figures.end()) {
+        printRow(what, figure->second.milliseconds, "ms", target,
+                 figure->second.milliseconds < limit);
+    }
+}
+
+void printCounter(const RecordingReporter& reporter, const char* what, const char* name,
+                  const char* counter, const char* unit, double limit, const char* target) {
+    const auto figure = reporter.figures.find(name);
+    if (figure == reporter.figures.end()) {
+        return;
+    }
+    const auto value = figure->second.counters.find(counter);
+    if (value != figure->second.counters.end()) {
+        printRow(what, value->second, unit, target, value->second < limit);
+    }
+}
+
+void printSummary(const RecordingReporter& reporter) {
+    std::printf("\nFigures against their targets:\n");
+    printRatio(reporter, "reading and counting, 10 MB", "BM_ReadCipherText", 2.0, "within 2x");
+    printRatio(reporter, "Match search, 200 000 entries", "BM_MatchSearch", 3.0, "within 3x");
+    printTime(reporter, "    time of the search", "BM_MatchSearch", 50.0, "under 50 ms");
+    printRatio(reporter, "lexgrow scan, 20 000 words", "BM_AdderScan", 2.0, "within 2x");
+    const auto start = reporter.figures.find("BM_AdderStart");
+    if (start != reporter.figures.end()) {
+        std::printf("  %-34s %12.2f ms     (included in the scan)\n", "    of it lexgrow's start",
+                    start->second.milliseconds);
+    }
+    printTime(reporter, "lexsort, 1500 entries", "BM_SorterRun", 10.0, "under 10 ms");
+    printCounter(reporter, "bytes of the first Select", "BM_ScreenSelect", "bytes", "bytes", 600,
+                 "under 600 bytes");
+    printCounter(reporter, "bytes of a later Select", "BM_ScreenSelect", "later_bytes", "bytes",
+                 600, "under 600 bytes");
+    printCounter(reporter, "bytes of a redraw after a report", "BM_ScreenRedraw", "bytes", "bytes",
+                 8192, "under 8 KB");
+    printTime(reporter, "start-up to the any-key line, 1 MB", "BM_Startup", 30.0, "under 30 ms");
+    printCounter(reporter, "peak memory of the workbench", "BM_Startup", "peak_kB", "kB", 8192,
+                 "under 8 MB");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    bench::removeScratchDir();
+    return 0;
+}
