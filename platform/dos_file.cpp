@@ -216,7 +216,7 @@ bool dosOpenWrite(DosFile& file, const char* name, bool exclusive) {
     return true;
 }
 
-int dosGetc(DosFile& file) {
+int dosGetcSlow(DosFile& file) {
     if (file.pushedBack >= dosEnd) {
         const int c = file.pushedBack;
         file.pushedBack = dosEnd - 1;

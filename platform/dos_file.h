@@ -20,7 +20,8 @@ struct DosFile {
     int pushedBack = dosEnd - 1;
     std::size_t pos = 0;
     std::size_t len = 0;
-    std::array<unsigned char, 65536> buffer{};
+    // Left uninitialised: only the bytes below len are ever read.
+    std::array<unsigned char, 65536> buffer;
 };
 
 // Finds the file an existing name refers to: the name itself when it exists, otherwise the
@@ -35,8 +36,34 @@ bool dosOpenAppend(DosFile& file, const char* name);
 // an existing file when exclusive is true.
 bool dosOpenWrite(DosFile& file, const char* name, bool exclusive);
 
-// The next character of the data, or dosEnd.
-int dosGetc(DosFile& file);
+// The next character of the data, or dosEnd. The common case (a buffered byte that is
+// neither CR nor 26, nothing pushed back) is inline; the rest is dosGetcSlow's.
+int dosGetcSlow(DosFile& file);
+inline int dosGetc(DosFile& file) {
+    if (file.pushedBack < dosEnd && file.pos < file.len) {
+        const unsigned char c = file.buffer[file.pos];
+        if (c != '\r' && c != 26) {
+            ++file.pos;
+            return c;
+        }
+    }
+    return dosGetcSlow(file);
+}
+// Reads the next character and pushes it back: the next dosGetc returns it again.
+inline int dosPeek(DosFile& file) {
+    if (file.pushedBack < dosEnd && file.pos < file.len) {
+        const unsigned char c = file.buffer[file.pos];
+        if (c != '\r' && c != 26) {
+            return c;
+        }
+    }
+    const int c = dosGetcSlow(file);
+    if (c != dosEnd) {
+        file.pushedBack = c;
+    }
+    return c;
+}
+
 // Pushes one character back; the next dosGetc returns it.
 void dosUngetc(DosFile& file, int c);
 

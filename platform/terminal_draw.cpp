@@ -101,6 +101,20 @@ attr_t attributesFor(int attribute, short& pair) {
     return attributes;
 }
 
+// A blank on black shows nothing of its foreground colour or blinking, so such a blank is
+// drawn in the colours of the cell before it (when that one is on black too): runs of text
+// with their gaps then need no colour changes, and a change of a blank's foreground alone
+// sends nothing. Blanks on a lit background keep their attribute.
+std::uint8_t shownAttribute(std::uint8_t character, std::uint8_t attribute,
+                            std::uint8_t previousShown) {
+    const bool blank = character == ' ' || character == 0 || character == 255;
+    if (!blank || (attribute & 0x70) != 0) {
+        return attribute;
+    }
+    return (previousShown & 0x70) == 0 ? static_cast<std::uint8_t>(previousShown & 0x0F)
+                                       : static_cast<std::uint8_t>(7);
+}
+
 void drawCell(int row, int column, unsigned char character, int attribute) {
     short pair = 0;
     const attr_t attributes = attributesFor(attribute, pair);
@@ -213,10 +227,13 @@ void presentImage() {
         shadowValid = false;
     }
     for (int row = 0; row < screenRows; ++row) {
+        std::uint8_t previousShown = 7;
         for (int column = 0; column < screenColumns; ++column) {
             const int offset = (row * screenColumns + column) * 2;
             const std::uint8_t character = v.memory[static_cast<std::size_t>(offset)];
-            const std::uint8_t attribute = v.memory[static_cast<std::size_t>(offset + 1)];
+            const std::uint8_t attribute = shownAttribute(
+                character, v.memory[static_cast<std::size_t>(offset + 1)], previousShown);
+            previousShown = attribute;
             if (shadowValid && shadow[static_cast<std::size_t>(offset)] == character &&
                 shadow[static_cast<std::size_t>(offset + 1)] == attribute) {
                 continue;

@@ -1,18 +1,35 @@
 #include "workbench/core/statistics.h"
 
+#include <array>
 #include <utility>
 
 namespace {
 
-int upperCase(int c) {
-    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+// What the reading pass needs to know of each byte, looked up once per character.
+constexpr std::uint8_t blankOrNewline = 1;
+constexpr std::uint8_t punctuation = 2;
+
+struct CharKind {
+    std::uint8_t letterClass; // 0..25 for a letter of either case, the boundary class otherwise
+    std::uint8_t upper;       // the byte upper-cased
+    std::uint8_t flags;
+};
+
+constexpr std::array<CharKind, 256> makeCharKinds() {
+    std::array<CharKind, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const int upper = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+        const bool letter = upper >= 'A' && upper <= 'Z';
+        kinds[c].letterClass = static_cast<std::uint8_t>(letter ? upper - 'A' : boundaryClass);
+        kinds[c].upper = static_cast<std::uint8_t>(upper);
+        kinds[c].flags =
+            static_cast<std::uint8_t>((upper == ' ' || upper == '\n' ? blankOrNewline : 0) |
+                                      (isPunctuation(upper) ? punctuation : 0));
+    }
+    return kinds;
 }
-bool isLetter(int c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isBlankOrNewline(int c) {
-    return c == ' ' || c == '\n';
-}
+
+constexpr std::array<CharKind, 256> charKinds = makeCharKinds();
 
 void countContact(ContactTable& table, int curClass, int prevClass) {
     table[curClass][0][prevClass] += 1;
@@ -69,55 +86,51 @@ void rankDescending(CountArray& counts, OrderArray& order) {
 
 } // namespace
 
-bool isPunctuation(int c) {
-    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) ||
-           (c >= 123 && c <= 126);
-}
-
 void readCipherText(platform::DosFile& file, SolverState& s) {
     int prevClass = boundaryClass;
-    int prevChar = ' ';
+    std::uint8_t prevFlags = blankOrNewline; // the text counts as preceded by a blank
     bool blankPending = false;
     int position = 0;
     for (int c = platform::dosGetc(file); c != platform::dosEnd; c = platform::dosGetc(file)) {
-        const int upper = upperCase(c);
-        const int curClass = isLetter(upper) ? upper - 'A' : boundaryClass;
-        if (curClass == boundaryClass && prevClass != boundaryClass) {
-            s.lastCount[prevClass] += 1;
-        }
-        if (curClass != boundaryClass && prevClass == boundaryClass) {
-            s.firstCount[curClass] += 1;
-        }
-        if (curClass != boundaryClass || prevClass != boundaryClass) {
+        const CharKind kind = charKinds[static_cast<unsigned char>(c)];
+        const int curClass = kind.letterClass;
+        if (curClass != boundaryClass) {
+            if (prevClass == boundaryClass) {
+                s.firstCount[curClass] += 1;
+            }
             countContact(s.contactTable, curClass, prevClass);
             prevClass = curClass;
-        }
-        if (isLetter(upper)) {
             s.letterCount[curClass] += 1;
-            if (isBlankOrNewline(prevChar)) {
-                const int next = platform::dosGetc(file);
-                if (next != platform::dosEnd) {
-                    platform::dosUngetc(file, next);
-                    if (isPunctuation(next) || isBlankOrNewline(next)) {
-                        s.singleCount[curClass] += 1;
-                    }
+            if ((prevFlags & blankOrNewline) != 0) {
+                // A letter after a blank is a one-letter word when what follows ends it.
+                const int next = platform::dosPeek(file);
+                if (next != platform::dosEnd && (charKinds[static_cast<unsigned char>(next)].flags &
+                                                 (blankOrNewline | punctuation)) != 0) {
+                    s.singleCount[curClass] += 1;
                 }
             }
             blankPending = false;
             if (position < textCapacity) {
-                s.cipherText[position++] = static_cast<char>(upper);
+                s.cipherText[position++] = static_cast<char>(kind.upper);
+            }
+        } else {
+            if (prevClass != boundaryClass) {
+                s.lastCount[prevClass] += 1;
+                countContact(s.contactTable, curClass, prevClass);
+                prevClass = curClass;
+            }
+            if (position < textCapacity) {
+                if ((kind.flags & blankOrNewline) != 0 && !blankPending) {
+                    blankPending = true;
+                    s.cipherText[position++] = ' ';
+                } else if ((kind.flags & punctuation) != 0) {
+                    s.cipherText[position] = static_cast<char>(kind.upper);
+                    s.plainText[position] = static_cast<char>(kind.upper);
+                    ++position;
+                }
             }
         }
-        if (position < textCapacity && isBlankOrNewline(upper) && !blankPending) {
-            blankPending = true;
-            s.cipherText[position++] = ' ';
-        }
-        if (position < textCapacity && isPunctuation(upper)) {
-            s.cipherText[position] = static_cast<char>(upper);
-            s.plainText[position] = static_cast<char>(upper);
-            ++position;
-        }
-        prevChar = upper;
+        prevFlags = kind.flags;
     }
     platform::dosClose(file);
     if (prevClass != boundaryClass) {

@@ -16,5 +16,8 @@ std::int32_t sumCounts(const CountArray& counts);
 void sortAscending(std::int32_t* values, std::int16_t* order, int n);
 void reverseOrder(CountArray& values, OrderArray& order);
 
-// Character kinds of the layout, judged on the upper-cased character.
-bool isPunctuation(int c);
+// The printable characters that are neither letters, digits nor blank.
+constexpr bool isPunctuation(int c) {
+    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) ||
+           (c >= 123 && c <= 126);
+}
