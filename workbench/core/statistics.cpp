@@ -31,11 +31,6 @@ constexpr std::array<CharKind, 256> makeCharKinds() {
 
 constexpr std::array<CharKind, 256> charKinds = makeCharKinds();
 
-void countContact(ContactTable& table, int curClass, int prevClass) {
-    table[curClass][0][prevClass] += 1;
-    table[prevClass][1][curClass] += 1;
-}
-
 void sortRange(std::int32_t* values, std::int16_t* order, int lo, int hi) {
     int i = lo;
     int j = hi;
@@ -86,56 +81,83 @@ void rankDescending(CountArray& counts, OrderArray& order) {
 
 } // namespace
 
+namespace {
+
+// The counting of one character: its contact with the character before it (a run of
+// non-letters counting as one boundary) and, for a letter after a blank or a line end, the
+// look-ahead that tells a one-letter word. Only the "preceded by" half of the contact table
+// is counted here; the "followed by" half is its mirror image and is filled in at the end,
+// and so are the letter, first-letter and last-letter counts, which are contacts too.
+inline void countCharacter(platform::DosFile& file, SolverState& s, const CharKind kind,
+                           int& prevClass, std::uint8_t prevFlags) {
+    const int curClass = kind.letterClass;
+    if (curClass == boundaryClass) {
+        if (prevClass != boundaryClass) {
+            s.contactTable[curClass][0][prevClass] += 1;
+            prevClass = curClass;
+        }
+        return;
+    }
+    s.contactTable[curClass][0][prevClass] += 1;
+    prevClass = curClass;
+    if ((prevFlags & blankOrNewline) != 0) {
+        const int next = platform::dosPeek(file);
+        if (next != platform::dosEnd && (charKinds[static_cast<unsigned char>(next)].flags &
+                                         (blankOrNewline | punctuation)) != 0) {
+            s.singleCount[curClass] += 1;
+        }
+    }
+}
+
+} // namespace
+
 void readCipherText(platform::DosFile& file, SolverState& s) {
     int prevClass = boundaryClass;
     std::uint8_t prevFlags = blankOrNewline; // the text counts as preceded by a blank
     bool blankPending = false;
     int position = 0;
-    for (int c = platform::dosGetc(file); c != platform::dosEnd; c = platform::dosGetc(file)) {
+    int c = platform::dosGetc(file);
+    // While the layout has room: count and lay out.
+    for (; c != platform::dosEnd && position < textCapacity; c = platform::dosGetc(file)) {
         const CharKind kind = charKinds[static_cast<unsigned char>(c)];
-        const int curClass = kind.letterClass;
-        if (curClass != boundaryClass) {
-            if (prevClass == boundaryClass) {
-                s.firstCount[curClass] += 1;
-            }
-            countContact(s.contactTable, curClass, prevClass);
-            prevClass = curClass;
-            s.letterCount[curClass] += 1;
-            if ((prevFlags & blankOrNewline) != 0) {
-                // A letter after a blank is a one-letter word when what follows ends it.
-                const int next = platform::dosPeek(file);
-                if (next != platform::dosEnd && (charKinds[static_cast<unsigned char>(next)].flags &
-                                                 (blankOrNewline | punctuation)) != 0) {
-                    s.singleCount[curClass] += 1;
-                }
-            }
+        countCharacter(file, s, kind, prevClass, prevFlags);
+        if (kind.letterClass != boundaryClass) {
             blankPending = false;
-            if (position < textCapacity) {
-                s.cipherText[position++] = static_cast<char>(kind.upper);
-            }
-        } else {
-            if (prevClass != boundaryClass) {
-                s.lastCount[prevClass] += 1;
-                countContact(s.contactTable, curClass, prevClass);
-                prevClass = curClass;
-            }
-            if (position < textCapacity) {
-                if ((kind.flags & blankOrNewline) != 0 && !blankPending) {
-                    blankPending = true;
-                    s.cipherText[position++] = ' ';
-                } else if ((kind.flags & punctuation) != 0) {
-                    s.cipherText[position] = static_cast<char>(kind.upper);
-                    s.plainText[position] = static_cast<char>(kind.upper);
-                    ++position;
-                }
-            }
+            s.cipherText[position++] = static_cast<char>(kind.upper);
+        } else if ((kind.flags & blankOrNewline) != 0 && !blankPending) {
+            blankPending = true;
+            s.cipherText[position++] = ' ';
+        } else if ((kind.flags & punctuation) != 0) {
+            s.cipherText[position] = static_cast<char>(kind.upper);
+            s.plainText[position] = static_cast<char>(kind.upper);
+            ++position;
         }
         prevFlags = kind.flags;
     }
+    // The rest of the file, however long, is counted only.
+    for (; c != platform::dosEnd; c = platform::dosGetc(file)) {
+        const CharKind kind = charKinds[static_cast<unsigned char>(c)];
+        countCharacter(file, s, kind, prevClass, prevFlags);
+        prevFlags = kind.flags;
+    }
     platform::dosClose(file);
+    // The end of the file closes the last word.
     if (prevClass != boundaryClass) {
-        s.lastCount[prevClass] += 1;
-        countContact(s.contactTable, boundaryClass, prevClass);
+        s.contactTable[boundaryClass][0][prevClass] += 1;
+    }
+    for (int x = 0; x <= boundaryClass; ++x) {
+        for (int y = 0; y <= boundaryClass; ++y) {
+            s.contactTable[x][1][y] = s.contactTable[y][0][x];
+        }
+    }
+    for (int letter = 0; letter < letterCountSize; ++letter) {
+        std::int32_t following = 0;
+        for (int y = 0; y <= boundaryClass; ++y) {
+            following += s.contactTable[letter][1][y];
+        }
+        s.letterCount[letter] = following;
+        s.firstCount[letter] = s.contactTable[letter][0][boundaryClass];
+        s.lastCount[letter] = s.contactTable[letter][1][boundaryClass];
     }
     s.textLength = static_cast<std::int16_t>(position);
 }
