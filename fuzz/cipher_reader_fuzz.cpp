@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
 
 SolverState state;
 platform::DosFile file;
-char path[64] = "";
+char path[4096] = "";
 
 void check(bool condition, const char* what) {
     if (!condition) {
@@ -25,8 +26,8 @@ void check(bool condition, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (path[0] == '\0') {
-        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-cipher-%d.txt",
-                      static_cast<int>(getpid()));
+        std::snprintf(path, sizeof path, "%s/keywright-fuzz-cipher-%d.txt",
+                      std::filesystem::temp_directory_path().c_str(), static_cast<int>(getpid()));
     }
     FILE* out = std::fopen(path, "wb");
     if (out == nullptr) {
@@ -35,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, out);
     std::fclose(out);
     initSolverState(state, path);
-    if (!platform::dosOpenRead(file, path)) {
+    const bool opened = platform::dosOpenRead(file, path);
+    std::remove(path); // the open file stays readable; nothing is left behind
+    if (!opened) {
         return 0;
     }
     readCipherText(file, state);

@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
 platform::DosFile list;
-char path[64] = "";
+char path[4096] = "";
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (path[0] == '\0') {
-        std::snprintf(path, sizeof path, "/tmp/keywright-fuzz-list-%d.dct",
-                      static_cast<int>(getpid()));
+        std::snprintf(path, sizeof path, "%s/keywright-fuzz-list-%d.dct",
+                      std::filesystem::temp_directory_path().c_str(), static_cast<int>(getpid()));
     }
     const int length = shortestWord + data[0] % (longestWord - shortestWord + 1);
     FILE* out = std::fopen(path, "wb");
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::fwrite(data + 1, 1, size - 1, out);
     std::fclose(out);
-    if (!platform::dosOpenRead(list, path)) {
+    const bool opened = platform::dosOpenRead(list, path);
+    std::remove(path); // the open file stays readable; nothing is left behind
+    if (!opened) {
         return 0;
     }
     char entry[40];

@@ -212,12 +212,22 @@ void KeyDecoder::emitKey(std::uint8_t scan) {
     emit(scan);
 }
 
+// A raw NUL from the terminal is Ctrl-@ (Ctrl-Space): the key with extended code 3, so that
+// the byte after it is never taken for a scan code.
+void KeyDecoder::emitPlain(unsigned char byte) {
+    if (byte == 0) {
+        emitKey(3);
+    } else {
+        emit(plainKeyByte(byte));
+    }
+}
+
 void KeyDecoder::startFresh(unsigned char byte) {
     if (byte == escape) {
         held_[0] = escape;
         heldLength_ = 1;
     } else {
-        emit(plainKeyByte(byte));
+        emitPlain(byte);
     }
 }
 
@@ -316,7 +326,7 @@ void KeyDecoder::pause() {
         emit(escape);
     } else if (length == 2) {
         emit(escape);
-        emit(plainKeyByte(held_[1]));
+        emitPlain(held_[1]);
     }
     // A longer, unfinished sequence is swallowed.
 }

@@ -67,6 +67,7 @@ class KeyDecoder {
     void decodeHeld();
     void emit(unsigned char byte);
     void emitKey(std::uint8_t scan);
+    void emitPlain(unsigned char byte);
     void startFresh(unsigned char byte);
     bool unknownSequenceComplete() const;
     bool unknownSequenceBroken() const;

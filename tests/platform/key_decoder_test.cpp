@@ -203,6 +203,20 @@ TEST(KeyDecoderTable, TerminfoFunctionKeyNumbers) {
     EXPECT_EQ(platform::functionKeyScan(3, 4), 0); // no DOS code for Shift-Alt
 }
 
+TEST_F(KeyDecoderTest, ARawNulIsCtrlAtAndNeverTakesTheNextByteAsAScanCode) {
+    // NUL then 'D' must not read as F10 (0, 68).
+    EXPECT_EQ(decode(decoder, std::string("\0D", 2)), (std::vector<int>{0, 3, 'D'}));
+    EXPECT_EQ(decode(decoder, std::string("\0\0", 2)), (std::vector<int>{0, 3, 0, 3}));
+    // Esc, NUL and a pause: the Esc key, then Ctrl-@.
+    EXPECT_EQ(decode(decoder, std::string("\033\0", 2), true), (std::vector<int>{27, 0, 3}));
+    // Esc and NUL followed by more: the same, the rest afresh.
+    EXPECT_EQ(decode(decoder, std::string("\033\0"
+                                          "a",
+                                          3)),
+              (std::vector<int>{27, 0, 3, 'a'}));
+    EXPECT_FALSE(decoder.holding());
+}
+
 TEST_F(KeyDecoderTest, AnyBytesAreSafe) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> byte(0, 255);
