@@ -72,6 +72,22 @@ int exchangeNames(const FileName& dct, const FileName& srt, const FileName& bak,
     return 0;
 }
 
+// After "not exist": when a sort was stopped after the list had been renamed to its backup,
+// says how to put the list back.
+void explainMissingList(const FileName& dct, const FileName& srt, const FileName& bak) {
+    const bool sorted = exists(srt.data());
+    const bool backup = exists(bak.data());
+    if (sorted && backup) {
+        platform::consolePrintf("\nAn interrupted sort left the sorted list as %s and the list "
+                                "before it as %s: rename %s to %s.",
+                                srt.data(), bak.data(), srt.data(), dct.data());
+    } else if (backup) {
+        platform::consolePrintf("\nThe list's previous version is %s: rename it to %s to "
+                                "restore it.",
+                                bak.data(), dct.data());
+    }
+}
+
 // Steps 5 to 7: the list read into the table and closed. False after a refusal.
 bool readList(platform::DosFile& list, const FileName& dct, int& count) {
     platform::consolePrintf("\nReading file %s\n", dct.data());
@@ -117,10 +133,14 @@ int sortWordList(const char* name) {
     if (!platform::resolveDosName(dct.data(), listPath, sizeof listPath) ||
         !platform::dosOpenRead(list, listPath)) {
         platform::consolePrintf("File %s not exist", dct.data());
+        explainMissingList(dct, srt, bak);
         return 1;
     }
     if (exists(srt.data())) {
         platform::consolePrintf("File %s already exists", srt.data());
+        platform::consolePrintf("\n%s is left from an interrupted sort and %s is unchanged: "
+                                "remove %s, then sort again.",
+                                srt.data(), dct.data(), srt.data());
         platform::dosClose(list);
         return 1;
     }

@@ -387,16 +387,24 @@ TEST(KilledTools, LexsortStoppedBetweenItsStepsLeavesTheListRecoverable) {
     const SorterState states[] = {
         {"killed while writing the sorted copy",
          {{"05.dct", list}, {"05.SRT", "AA\r\nM"}},
-         "File 05.SRT already exists"},
+         "File 05.SRT already exists\n05.SRT is left from an interrupted sort and 05.DCT is "
+         "unchanged: remove 05.SRT, then sort again."},
         {"killed after writing the sorted copy",
          {{"05.dct", list}, {"05.SRT", sorted}, {"05.BAK", "OLD\r\n"}},
-         "File 05.SRT already exists"},
+         "File 05.SRT already exists\n05.SRT is left from an interrupted sort and 05.DCT is "
+         "unchanged: remove 05.SRT, then sort again."},
         {"killed after erasing the old backup",
          {{"05.dct", list}, {"05.SRT", sorted}},
-         "File 05.SRT already exists"},
+         "File 05.SRT already exists\n05.SRT is left from an interrupted sort and 05.DCT is "
+         "unchanged: remove 05.SRT, then sort again."},
         {"killed after renaming the list to the backup",
          {{"05.BAK", list}, {"05.SRT", sorted}},
-         "File 05.DCT not exist"},
+         "File 05.DCT not exist\nAn interrupted sort left the sorted list as 05.SRT and the list "
+         "before it as 05.BAK: rename 05.SRT to 05.DCT."},
+        {"the list removed, its backup kept",
+         {{"05.BAK", list}},
+         "File 05.DCT not exist\nThe list's previous version is 05.BAK: rename it to 05.DCT to "
+         "restore it."},
     };
     for (const SorterState& state : states) {
         SCOPED_TRACE(state.what);

@@ -239,7 +239,8 @@ TEST(Lexsort, ALeftOverSortedCopyStopsTheRunBeforeReading) {
     dir.write("05.dct", "ZZ\r\nAA\r\n");
     dir.write("05.srt", "partial");
     const e2e::RunResult r = lexsort(dir, {"05"});
-    EXPECT_EQ(r.out, "File 05.SRT already exists");
+    EXPECT_EQ(r.out, "File 05.SRT already exists\n05.SRT is left from an interrupted sort and "
+                     "05.DCT is unchanged: remove 05.SRT, then sort again.");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.srt"}));
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
