@@ -1,6 +1,7 @@
 // Hostile cipher text files and an unwritable solution.sln, end to end: the workbench reads
 // each file, shows sane counts, quits cleanly, and never loses or overruns anything.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/small_file_system.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -328,18 +329,11 @@ TEST_F(UnwritableSolution, ReadOnlyThenWritable) {
 }
 
 TEST_F(UnwritableSolution, FullFileSystemThenSpaceFreed) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small file system needs root";
+    const e2e::SmallFileSystem small(dir_.file("small"));
+    if (!small.mounted()) {
+        GTEST_SKIP() << "a small file system cannot be mounted here (it needs root)";
     }
-    const std::string mountPoint = dir_.file("small");
-    std::filesystem::create_directory(mountPoint);
-    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a tmpfs here";
-    }
-    struct Unmount {
-        std::string path;
-        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-    } unmount{mountPoint};
+    const std::string& mountPoint = small.path();
     {
         std::ofstream puzzle(mountPoint + "/puzzle.txt", std::ios::binary);
         puzzle << "X Y  X\n";

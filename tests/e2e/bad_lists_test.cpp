@@ -2,6 +2,8 @@
 // real words among odd lines, report lists they cannot use, and never damage a list; lexsort
 // on a full file system and with names it must not pass to anything but the file system.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
+#include "tests/e2e/support/small_file_system.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,6 @@
 namespace {
 
 const std::string offerLine = "CONTINUE = space bar,  ACCEPT = 'a',  END = any other";
-const std::string keyLabel = "PLAIN TEXT     : ";
 const std::string offer = ".... Not in dictionary.  Add it y/n?\a";
 const std::string there = "... already there.";
 
@@ -36,24 +37,6 @@ std::string oddLines() {
     }
     return std::string("\r\nA\r\nABCDEFGHIJKLMNOPQRS\r\n") + tenThousand + "\r\n" +
            std::string("D\0D\r\nN\0\0\r\n", 10);
-}
-
-char keyLetterOf(const e2e::TmuxSession& tmux, char cipher) {
-    const std::string row = tmux.row(2);
-    const std::size_t at = row.find(keyLabel);
-    const std::size_t column = at + keyLabel.size() + 2 * static_cast<std::size_t>(cipher - 'A');
-    return at == std::string::npos || column >= row.size() ? '?' : row[column];
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return condition();
 }
 
 class MatchOnBadLists : public ::testing::Test {
@@ -91,14 +74,14 @@ TEST_F(MatchOnBadLists, OnlyTheRealWordsAreOfferedInListOrder) {
     for (const auto& [x, q] : {std::pair{'n', 'u'}, {'m', 'o'}, {'p', 'o'}, {'d', 'i'}}) {
         SCOPED_TRACE(std::string(1, x) + q);
         ASSERT_TRUE(tmux_->waitFor(offerLine));
-        EXPECT_TRUE(waitUntil([&] { return keyLetterOf(*tmux_, 'X') == x; }));
-        EXPECT_EQ(keyLetterOf(*tmux_, 'Q'), q);
+        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == x; }));
+        EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), q);
         tmux_->sendKeys({"Space"});
     }
     // Past DID the list ends: the real key again, nothing offered after the Ctrl-Z.
     ASSERT_TRUE(tmux_->waitFor("Command ?"));
     EXPECT_TRUE(tmux_->waitForGone(offerLine));
-    EXPECT_EQ(keyLetterOf(*tmux_, 'X'), ' ');
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'X'), ' ');
     EXPECT_EQ(dir_.read("03.dct"), list);
 }
 
@@ -197,19 +180,12 @@ std::set<std::string> namesIn(const std::string& path) {
 }
 
 TEST(LexsortOnBadGround, AFullFileSystemLeavesTheListAsItWas) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small file system needs root";
-    }
     e2e::ScratchDir dir;
-    const std::string mountPoint = dir.file("small");
-    std::filesystem::create_directory(mountPoint);
-    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const e2e::SmallFileSystem small(dir.file("small"));
+    if (!small.mounted()) {
+        GTEST_SKIP() << "a small file system cannot be mounted here (it needs root)";
     }
-    struct Unmount {
-        std::string path;
-        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-    } unmount{mountPoint};
+    const std::string& mountPoint = small.path();
     std::string list;
     for (int i = 0; i < 1500; ++i) {
         list += "W" + std::to_string(30000 - i) + "\r\n";

@@ -2,6 +2,7 @@
 // terminal resized too small and back on each screen, and the dictionary tools killed part
 // way: the terminal is given back, no state is lost, the lists stay intact or recoverable.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,6 @@ std::string paneValue(const TmuxSession& session, const std::string& format) {
         out.pop_back();
     }
     return out;
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return condition();
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -124,7 +114,7 @@ TEST_P(KilledFromOutside, GivesTheTerminalBack) {
     const int pid = work.workbenchPid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, std::get<0>(GetParam())), 0);
-    ASSERT_TRUE(waitUntil([&] { return !work.dir.read("stty.txt").empty(); }, 10000))
+    ASSERT_TRUE(e2e::waitUntil([&] { return !work.dir.read("stty.txt").empty(); }, 10000))
         << "the workbench did not end";
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(paneValue(*work.session, "#{alternate_on}"), "0");
@@ -166,7 +156,7 @@ void shrinkAndRestore(TmuxSession& session) {
     ASSERT_TRUE(session.waitFor(tooSmall));
     session.resize(80, 25);
     ASSERT_TRUE(session.waitForGone(tooSmall));
-    EXPECT_TRUE(waitUntil([&] { return session.capture() == before; }))
+    EXPECT_TRUE(e2e::waitUntil([&] { return session.capture() == before; }))
         << "before:\n"
         << ::testing::PrintToString(before) << "\nafter:\n"
         << ::testing::PrintToString(session.capture());

@@ -1,6 +1,7 @@
 // The Match command in the real workbench in tmux: a small word list of its own, a pattern
 // typed in lower case, the offers in list order, an accept, and a missing list.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <chrono>
@@ -11,29 +12,6 @@
 #include <thread>
 
 namespace {
-
-const std::string keyLabel = "PLAIN TEXT     : ";
-
-// The plaintext letter shown under cipher letter c in the key row (row 2), or '?' when the
-// row cannot be read.
-char keyLetterOf(const e2e::TmuxSession& tmux, char cipher) {
-    const std::string row = tmux.row(2);
-    const std::size_t at = row.find(keyLabel);
-    const std::size_t column = at + keyLabel.size() + 2 * static_cast<std::size_t>(cipher - 'A');
-    return at == std::string::npos || column >= row.size() ? '?' : row[column];
-}
-
-// Polls until condition holds (at most timeoutMs).
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-}
 
 class MatchSession : public ::testing::Test {
   protected:
@@ -61,21 +39,21 @@ TEST_F(MatchSession, OffersInListOrderThenAnAcceptedWordInTheKey) {
 
     const std::string offerLine = "CONTINUE = space bar,  ACCEPT = 'a',  END = any other";
     ASSERT_TRUE(tmux_->waitFor(offerLine));
-    EXPECT_TRUE(waitUntil([&] { return keyLetterOf(*tmux_, 'X') == 'd'; }));
-    EXPECT_EQ(keyLetterOf(*tmux_, 'Q'), 'i');
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == 'd'; }));
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), 'i');
     EXPECT_TRUE(tmux_->waitFor("did i  did."));
 
     tmux_->sendKeys({"Space"});
-    EXPECT_TRUE(waitUntil([&] { return keyLetterOf(*tmux_, 'X') == 't'; }));
-    EXPECT_EQ(keyLetterOf(*tmux_, 'Q'), 'o');
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == 't'; }));
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), 'o');
     EXPECT_TRUE(tmux_->waitFor(offerLine));
 
     tmux_->typeText("a");
     ASSERT_TRUE(tmux_->waitFor("Command ?"));
     EXPECT_TRUE(tmux_->waitForGone(offerLine));
-    EXPECT_EQ(keyLetterOf(*tmux_, 'X'), 't');
-    EXPECT_EQ(keyLetterOf(*tmux_, 'Q'), 'o');
-    EXPECT_EQ(keyLetterOf(*tmux_, 'Z'), ' ');
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'X'), 't');
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), 'o');
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Z'), ' ');
     EXPECT_TRUE(tmux_->waitFor("tot o  tot."));
 }
 
@@ -85,11 +63,11 @@ TEST_F(MatchSession, EndedBrowsingLeavesTheKeyAsItWas) {
     ASSERT_TRUE(tmux_->waitFor("Enter pattern to match"));
     tmux_->typeText("XQX");
     tmux_->sendKeys({"Enter"});
-    ASSERT_TRUE(waitUntil([&] { return keyLetterOf(*tmux_, 'X') == 'd'; }));
+    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == 'd'; }));
     tmux_->sendKeys({"Escape"});
     ASSERT_TRUE(tmux_->waitFor("Command ?"));
-    EXPECT_TRUE(waitUntil([&] { return keyLetterOf(*tmux_, 'X') == ' '; }));
-    EXPECT_EQ(keyLetterOf(*tmux_, 'Q'), ' ');
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == ' '; }));
+    EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), ' ');
 }
 
 TEST_F(MatchSession, MissingListNoticeUntilAKey) {

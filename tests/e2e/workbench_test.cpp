@@ -1,6 +1,7 @@
 // The workbench in a real terminal: the main screen, Select, Caesar, Save and QUIT, with the
 // keys sent by name to a detached 80x25 tmux session.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,6 @@ std::string columns(const std::string& row, int from, int to) {
         text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     }
     return text;
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return condition();
 }
 
 std::string readSource(const std::string& relative) {
@@ -121,7 +111,7 @@ TEST_F(WorkbenchSession, SelectCaesarSaveAndQuit) {
     tmux.sendKeys({"F10"});
     ASSERT_TRUE(tmux.waitFor("Cipher letter ?"));
     tmux.sendKeys({"j", "a"});
-    ASSERT_TRUE(waitUntil([&] { return columns(tmux.row(2), 36, 36) == "a"; }));
+    ASSERT_TRUE(e2e::waitUntil([&] { return columns(tmux.row(2), 36, 36) == "a"; }));
     ASSERT_TRUE(tmux.waitFor("Command ?"));
     EXPECT_EQ(columns(tmux.row(4), 18, 18), "J");
     EXPECT_EQ(columns(tmux.row(7), 1, 6), " a    ");
@@ -132,7 +122,7 @@ TEST_F(WorkbenchSession, SelectCaesarSaveAndQuit) {
     ASSERT_TRUE(tmux.waitFor("Cipher letter ?"));
     tmux.sendKeys({"n", "a"});
     tmux.sendKeys({"n", "e"});
-    ASSERT_TRUE(waitUntil([&] { return columns(tmux.row(23), 1, 9) == "Command ?"; }));
+    ASSERT_TRUE(e2e::waitUntil([&] { return columns(tmux.row(23), 1, 9) == "Command ?"; }));
     EXPECT_EQ(columns(tmux.row(2), 18 + 2 * ('N' - 'A'), 18 + 2 * ('N' - 'A')), "e");
     EXPECT_EQ(columns(tmux.row(7), 1, 6), "ea    ");
     EXPECT_EQ(columns(tmux.row(2), 36, 36), "a");
@@ -151,7 +141,7 @@ TEST_F(WorkbenchSession, SelectCaesarSaveAndQuit) {
     // Two Saves append two equal CR LF lines: the decipherment as it stands.
     tmux.sendKeys({"S-F4", "S-F4"});
     const std::string expected = deciphered + "\r\n" + deciphered + "\r\n";
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(e2e::waitUntil([&] {
         return dir.exists("solution.sln") && dir.read("solution.sln") == expected;
     })) << (dir.exists("solution.sln") ? dir.read("solution.sln") : "no solution.sln");
     EXPECT_EQ(columns(tmux.row(23), 1, 9), "Command ?");

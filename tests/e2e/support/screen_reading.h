@@ -1,0 +1,36 @@
+// Reading the workbench's screen in a tmux pane: polling for a condition, and the plaintext
+// letter the key row shows under a cipher letter.
+#pragma once
+
+#include "tests/e2e/support/tmux_session.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace e2e {
+
+// Polls until condition holds (at most timeoutMs); false on timeout.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return condition();
+}
+
+// The plaintext letter shown under cipher letter `cipher` in the key row (row 2), or '?'
+// when the row cannot be read.
+inline char keyLetterOf(const TmuxSession& tmux, char cipher) {
+    static const std::string keyLabel = "PLAIN TEXT     : ";
+    const std::string row = tmux.row(2);
+    const std::size_t at = row.find(keyLabel);
+    const std::size_t column = at + keyLabel.size() + 2 * static_cast<std::size_t>(cipher - 'A');
+    return at == std::string::npos || column >= row.size() ? '?' : row[column];
+}
+
+} // namespace e2e
