@@ -286,22 +286,17 @@ class UnwritableSolution : public ::testing::Test {
     void expectSaveWorks(const std::string& slnPath) {
         session_->sendKeys({"S-F4"});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline && fileText(slnPath).empty()) {
+        while (std::chrono::steady_clock::now() < deadline && e2e::readFile(slnPath).empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const std::string saved = fileText(slnPath);
+        const std::string saved = e2e::readFile(slnPath);
         EXPECT_EQ(saved.rfind("t   t", 0), 0u) << saved;
         EXPECT_EQ(saved.substr(saved.size() >= 2 ? saved.size() - 2 : 0), "\r\n");
         EXPECT_TRUE(session_->waitFor("Command ?"));
         EXPECT_FALSE(session_->waitFor("Unable to save", 300));
         session_->sendKeys({"S-F1"});
         EXPECT_EQ(exitStatusIn(dir_.file("exit-status")), 0);
-    }
-
-    static std::string fileText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     e2e::ScratchDir dir_;

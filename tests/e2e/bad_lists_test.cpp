@@ -171,14 +171,6 @@ TEST(LexgrowOnBadLists, AReadOnlyListForAnotherUserIsLeftAsItWas) {
     EXPECT_EQ(dir.read("03.dct"), "DOG\r\n");
 }
 
-std::set<std::string> namesIn(const std::string& path) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 TEST(LexsortOnBadGround, AFullFileSystemLeavesTheListAsItWas) {
     e2e::ScratchDir dir;
     const e2e::SmallFileSystem small(dir.file("small"));
@@ -207,9 +199,8 @@ TEST(LexsortOnBadGround, AFullFileSystemLeavesTheListAsItWas) {
     EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1500 items\n\nSaving as file 05.SRT\n"
                      "\nUnable to write 05.SRT");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(mountPoint), (std::set<std::string>{"05.dct", "filler"}));
-    std::ifstream in(mountPoint + "/05.dct", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), list);
+    EXPECT_EQ(e2e::namesIn(mountPoint), (std::set<std::string>{"05.dct", "filler"}));
+    EXPECT_EQ(e2e::readFile(mountPoint + "/05.dct"), list);
 }
 
 TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
@@ -220,7 +211,7 @@ TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
     EXPECT_EQ(sub.status, 0) << sub.out;
     EXPECT_EQ(dir.read("sub/05.dct"), "AA\r\nZZ\r\n");
     EXPECT_EQ(dir.read("sub/05.BAK"), "ZZ\r\nAA\r\n");
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"sub"});
+    EXPECT_EQ(e2e::namesIn(dir.path()), std::set<std::string>{"sub"});
 
     // The names go to the file system only, never through a command line.
     dir.write("a;touch.dct", "ZZ\r\nAA\r\n");
@@ -228,7 +219,8 @@ TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
         e2e::runProgram(e2e::programPath("lexsort"), {"a;touch"}, dir.path());
     EXPECT_EQ(odd.status, 0) << odd.out;
     EXPECT_EQ(dir.read("a;touch.dct"), "AA\r\nZZ\r\n");
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"sub", "a;touch.dct", "a;touch.BAK"}));
+    EXPECT_EQ(e2e::namesIn(dir.path()),
+              (std::set<std::string>{"sub", "a;touch.dct", "a;touch.BAK"}));
 }
 
 } // namespace

@@ -32,23 +32,6 @@ const std::string offerLine = "CONTINUE = space bar,  ACCEPT = 'a',  END = any o
 const std::string caesarLine = "Continue = space bar,  abort = any other key";
 const std::string tooSmall = "at least 80 x 25";
 
-std::string paneValue(const TmuxSession& session, const std::string& format) {
-    std::string out = session.tmux("display-message -p -t " + session.name() + " '" + format + "'");
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) {
-        out.pop_back();
-    }
-    return out;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
-
 // A workbench in tmux on a small puzzle with a three-letter word list, reached its first
 // "Command ?". The shell in the pane records the terminal modes before and after it.
 class Workbench {
@@ -117,10 +100,10 @@ TEST_P(KilledFromOutside, GivesTheTerminalBack) {
     ASSERT_TRUE(e2e::waitUntil([&] { return !work.dir.read("stty.txt").empty(); }, 10000))
         << "the workbench did not end";
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(paneValue(*work.session, "#{alternate_on}"), "0");
-    EXPECT_EQ(paneValue(*work.session, "#{cursor_flag}"), "1");
+    EXPECT_EQ(work.session->value("#{alternate_on}"), "0");
+    EXPECT_EQ(work.session->value("#{cursor_flag}"), "1");
     const std::string modes = work.dir.read("stty.txt");
-    const std::vector<std::string> flags = words(modes);
+    const std::vector<std::string> flags = e2e::words(modes);
     for (const std::string on : {"echo", "icanon", "isig"}) {
         EXPECT_NE(std::find(flags.begin(), flags.end(), on), flags.end()) << on << " in\n" << modes;
     }
@@ -354,14 +337,6 @@ TEST(KilledTools, LexgrowKilledAtAQuestionKeepsEveryAnsweredWord) {
     EXPECT_EQ(dir.read("03.dct"), "DOG\r\nTHE\r\nCAT\r\n");
 }
 
-std::set<std::string> namesIn(const e2e::ScratchDir& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 struct SorterState {
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;
@@ -402,11 +377,11 @@ TEST(KilledTools, LexsortStoppedBetweenItsStepsLeavesTheListRecoverable) {
         for (const auto& [name, bytes] : state.files) {
             dir.write(name, bytes);
         }
-        const std::set<std::string> before = namesIn(dir);
+        const std::set<std::string> before = dir.names();
         const e2e::RunResult r = e2e::runProgram(e2e::programPath("lexsort"), {"05"}, dir.path());
         EXPECT_EQ(r.out, state.out);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(namesIn(dir), before);
+        EXPECT_EQ(dir.names(), before);
         for (const auto& [name, bytes] : state.files) {
             EXPECT_EQ(dir.read(name), bytes) << name;
         }

@@ -53,14 +53,6 @@ Lines shuffled(Lines lines, unsigned seed) {
     return lines;
 }
 
-std::set<std::string> namesIn(const e2e::ScratchDir& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // The sort program of the system, found on PATH; empty when there is none.
 std::string systemSort() {
     const char* path = std::getenv("PATH");
@@ -105,7 +97,7 @@ TEST(Lexsort, SortsByUnsignedBytesKeepingTheListsNameAndABackup) {
     EXPECT_EQ(expected.front(), "");
     EXPECT_EQ(expected.back(), "\xC9TAGE");
     EXPECT_EQ(dir.read("05.BAK"), original);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.BAK"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.BAK"}));
 
     const std::string sort = systemSort();
     if (!sort.empty()) {
@@ -129,7 +121,7 @@ TEST(Lexsort, ASecondRunErasesTheOldBackupWhateverItsCase) {
     const e2e::RunResult first = lexsort(dir, {"05"});
     EXPECT_EQ(first.out, run05Messages(true, static_cast<int>(lines.size())));
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.BAK"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.BAK"}));
     EXPECT_EQ(dir.read("05.BAK"), crlf(lines));
 
     const e2e::RunResult second = lexsort(dir, {"05"});
@@ -172,7 +164,7 @@ TEST(Lexsort, ListsAtAndBeyondTheTableLimits) {
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.status, c.status);
         if (c.status != 0) {
-            EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+            EXPECT_EQ(dir.names(), std::set<std::string>{"05.dct"});
             EXPECT_EQ(dir.read("05.dct"), c.list);
             continue;
         }
@@ -212,11 +204,11 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         dir.write("abcdefghi.DCT", "ZZ\r\nAA\r\n");
         dir.write("05.dct", "ZZ\r\nAA\r\n");
         std::filesystem::create_directory(dir.file("sub.dct"));
-        const std::set<std::string> before = namesIn(dir);
+        const std::set<std::string> before = dir.names();
         const e2e::RunResult r = lexsort(dir, c.args);
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(namesIn(dir), before);
+        EXPECT_EQ(dir.names(), before);
         EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
         EXPECT_EQ(dir.read("abcdefghi.DCT"), "ZZ\r\nAA\r\n");
     }
@@ -230,7 +222,7 @@ TEST(Lexsort, AnEightCharacterNameIsSortedUnderItsOwnName) {
                      "abcdefgh.SRT\n\nRenaming abcdefgh.DCT to abcdefgh.BAK\nRenaming "
                      "abcdefgh.SRT to abcdefgh.DCT\nDone ... not too bad, eh?\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"Abcdefgh.dct", "abcdefgh.BAK"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"Abcdefgh.dct", "abcdefgh.BAK"}));
     EXPECT_EQ(dir.read("Abcdefgh.dct"), "AA\r\nZZ\r\n");
 }
 
@@ -242,7 +234,7 @@ TEST(Lexsort, ALeftOverSortedCopyStopsTheRunBeforeReading) {
     EXPECT_EQ(r.out, "File 05.SRT already exists\n05.SRT is left from an interrupted sort and "
                      "05.DCT is unchanged: remove 05.SRT, then sort again.");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.srt"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.srt"}));
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
     EXPECT_EQ(dir.read("05.srt"), "partial");
 }
@@ -258,7 +250,7 @@ TEST(Lexsort, ASortedCopyThatCannotBeCreatedLeavesEverythingAsItWas) {
     const e2e::RunResult r = lexsort(dir, {"05"});
     EXPECT_EQ(r.out, unableToWrite);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.SRT"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.SRT"}));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("05.SRT")));
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
 }
@@ -278,7 +270,7 @@ TEST(Lexsort, ASortedCopyCutShortIsRemovedAndTheListKept) {
     EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1000 items\n\nSaving as file "
                      "05.SRT\n\nUnable to write 05.SRT");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"05.dct"});
     EXPECT_EQ(dir.read("05.dct"), list);
 }
 
@@ -294,7 +286,7 @@ TEST(Lexsort, AReadOnlyDirectoryRefusesTheSortedCopy) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(r.out, unableToWrite);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(dir), std::set<std::string>{"05.dct"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"05.dct"});
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
 }
 
@@ -306,7 +298,7 @@ TEST(Lexsort, AFailedRenameEndsTheRunInTheStateReached) {
     EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 2 items\n\nSaving as file 05.SRT\n"
                      "\nRenaming 05.DCT to 05.BAK\nUnable to rename 05.DCT");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"05.dct", "05.SRT", "05.BAK"}));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.SRT", "05.BAK"}));
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
     EXPECT_EQ(dir.read("05.SRT"), "AA\r\nZZ\r\n");
 }

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Report {
     const char* key;
     const char* firstLine;
@@ -28,7 +21,7 @@ TEST(WorkbenchReports, EachReportShowsItsScreenAndReturnsToTheMainScreen) {
         GTEST_SKIP() << "tmux is not available";
     }
     e2e::ScratchDir dir;
-    dir.write("cipher.txt", fileText(e2e::sourcePath("examples/01-franklin-short.txt")));
+    dir.write("cipher.txt", e2e::readFile(e2e::sourcePath("examples/01-franklin-short.txt")));
     e2e::TmuxSession session(dir.path(), e2e::programPath("solvara") + " cipher.txt");
     ASSERT_TRUE(session.waitFor("K E Y W R I G H T", 10000));
     ASSERT_TRUE(session.waitFor("Press ANY key", 10000));

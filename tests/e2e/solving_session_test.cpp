@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The text as the workbench lays it out: letters, one blank per run of blanks and line
 // ends (none after punctuation that followed a blank), punctuation kept, the rest left out.
 std::string laidOut(const std::string& text) {
@@ -41,7 +34,7 @@ std::string laidOut(const std::string& text) {
 
 // cipher letter -> plain letter, from an answer key file.
 std::string keyOf(const std::string& keyFile) {
-    std::istringstream in(readFile(keyFile));
+    std::istringstream in(e2e::readFile(keyFile));
     std::string line, plain;
     while (std::getline(in, line)) {
         if (line.rfind("plain:", 0) == 0) {
@@ -63,7 +56,8 @@ TEST(SolvingSession, SolvesASampleByTheKeysAlone) {
     }
     std::filesystem::copy_file(e2e::sourcePath("examples/" + sample + ".txt"),
                                dir.file("puzzle.txt"));
-    const std::string plainText = readFile(e2e::sourcePath("answers/" + sample + ".plain.txt"));
+    const std::string plainText =
+        e2e::readFile(e2e::sourcePath("answers/" + sample + ".plain.txt"));
     const std::string key = keyOf(e2e::sourcePath("answers/" + sample + ".key.txt"));
     ASSERT_EQ(key.size(), 26u);
 
@@ -105,7 +99,7 @@ TEST(SolvingSession, SolvesASampleByTheKeysAlone) {
 
     // Select every other cipher letter of the text.
     std::string cipherLetters;
-    for (const char c : readFile(dir.file("puzzle.txt"))) {
+    for (const char c : e2e::readFile(dir.file("puzzle.txt"))) {
         if (c >= 'A' && c <= 'Z' && cipherLetters.find(c) == std::string::npos &&
             std::string("TVXFLJD").find(c) == std::string::npos) {
             cipherLetters.push_back(c);
@@ -157,7 +151,7 @@ TEST(InstalledKit, InstallsAndRunsFromAPrefix) {
               std::string::npos);
     // The installed lists serve lexgrow: a word of the starter dictionary is already there.
     std::filesystem::copy_file(prefix.file("share/keywright/words/05.dct"), work.file("05.dct"));
-    const std::string firstWord = readFile(work.file("05.dct")).substr(0, 5);
+    const std::string firstWord = e2e::readFile(work.file("05.dct")).substr(0, 5);
     work.write("text.txt", firstWord + "\n");
     const e2e::RunResult grow =
         e2e::runProgram(prefix.file("bin/lexgrow"), {"text.txt"}, work.path());

@@ -2,6 +2,7 @@
 // terminal types, the closing screen left on the normal screen, and the terminal given back
 // in good order when the program is ended by a signal.
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ const std::string pressAnyKeyShown = "Press ANY key when ready.";
 
 // A scratch directory holding a copy of the sample cipher text as puzzle.txt.
 struct Workspace {
-    Workspace() {
-        std::ifstream in(e2e::sourcePath(sample), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        dir.write("puzzle.txt", bytes.str());
-    }
+    Workspace() { dir.write("puzzle.txt", e2e::readFile(e2e::sourcePath(sample))); }
     e2e::ScratchDir dir;
 };
 
@@ -47,14 +43,6 @@ std::vector<std::string> paddedRows(const TmuxSession& session) {
         }
     }
     return rows;
-}
-
-std::string paneValue(const TmuxSession& session, const std::string& format) {
-    std::string out = session.tmux("display-message -p -t " + session.name() + " '" + format + "'");
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) {
-        out.pop_back();
-    }
-    return out;
 }
 
 // The pid of the workbench: the one child of the shell in the pane.
@@ -77,15 +65,6 @@ bool waitForFile(const e2e::ScratchDir& dir, const std::string& name, int timeou
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return false;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
 }
 
 bool hasWord(const std::vector<std::string>& list, const std::string& word) {
@@ -185,7 +164,7 @@ TEST(TerminalWorkbench, BannerAsDrawn) {
     EXPECT_EQ(rows[2].substr(19, 43), "             K E Y W R I G H T             ");
     EXPECT_EQ(rows[4].substr(19, 43), "                Version 1.00               ");
     EXPECT_EQ(rows[23].substr(27, pressAnyKey.size()), pressAnyKey);
-    EXPECT_EQ(paneValue(session, "#{alternate_on}"), "1");
+    EXPECT_EQ(session.value("#{alternate_on}"), "1");
 
     // -N keeps the trailing blanks, which carry the box's colours.
     const std::vector<std::string> coded =
@@ -225,10 +204,10 @@ TEST_P(TerminalGivenBack, AfterASignalFromOutside) {
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, GetParam()), 0);
     ASSERT_TRUE(waitForFile(work.dir, "after.txt", 10000)) << "the workbench did not end";
-    EXPECT_EQ(paneValue(session, "#{alternate_on}"), "0");
-    EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1");
+    EXPECT_EQ(session.value("#{alternate_on}"), "0");
+    EXPECT_EQ(session.value("#{cursor_flag}"), "1");
     const std::string after = work.dir.read("after.txt");
-    const std::vector<std::string> modes = words(after);
+    const std::vector<std::string> modes = e2e::words(after);
     for (const char* on : {"echo", "icanon", "isig", "icrnl", "opost"}) {
         EXPECT_TRUE(hasWord(modes, on)) << on << " in\n" << after;
     }
@@ -263,8 +242,8 @@ std::vector<std::string> terminalTypes() {
 
 void expectClosingScreen(const TmuxSession& session, const Workspace& work) {
     ASSERT_TRUE(waitForFile(work.dir, "after.txt", 10000)) << "the workbench did not end";
-    EXPECT_EQ(paneValue(session, "#{alternate_on}"), "0");
-    EXPECT_EQ(paneValue(session, "#{cursor_flag}"), "1");
+    EXPECT_EQ(session.value("#{alternate_on}"), "0");
+    EXPECT_EQ(session.value("#{cursor_flag}"), "1");
     const std::vector<std::string> rows = paddedRows(session);
     ASSERT_GE(rows.size(), 23u);
     EXPECT_EQ(rows[1].substr(0, 61),

@@ -43,13 +43,6 @@ std::string columns(const std::string& row, int from, int to) {
     return text;
 }
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(e2e::sourcePath(relative), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The sample's one line as the workbench lays it out, each letter given the plaintext letter
 // that the key of the first Caesar step gives it (A -> b ... Z -> a).
 std::string firstCaesarStep(const std::string& sample) {
@@ -70,7 +63,7 @@ class WorkbenchSession : public ::testing::Test {
         if (!e2e::haveTmux()) {
             GTEST_SKIP() << "tmux is not available";
         }
-        sample = readSource("examples/01-franklin-short.txt");
+        sample = e2e::readFile(e2e::sourcePath("examples/01-franklin-short.txt"));
         ASSERT_FALSE(sample.empty());
         dir.write("01-franklin-short.txt", sample);
     }

@@ -2,10 +2,16 @@
 // and a program run through pipes with its standard output and exit status captured.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// The bytes of a file (empty when it cannot be read).
+std::string readFile(const std::string& path);
+// The names of the entries of a directory.
+std::set<std::string> namesIn(const std::string& directory);
 
 // A fresh directory for one test, removed with everything in it at the end.
 class ScratchDir {
@@ -20,6 +26,7 @@ class ScratchDir {
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    std::set<std::string> names() const { return namesIn(path_); }
 
   private:
     std::string path_;

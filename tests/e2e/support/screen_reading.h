@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -31,6 +33,16 @@ inline char keyLetterOf(const TmuxSession& tmux, char cipher) {
     const std::size_t at = row.find(keyLabel);
     const std::size_t column = at + keyLabel.size() + 2 * static_cast<std::size_t>(cipher - 'A');
     return at == std::string::npos || column >= row.size() ? '?' : row[column];
+}
+
+// The blank-separated words of a text (such as the output of stty -a).
+inline std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) {
+        out.push_back(word);
+    }
+    return out;
 }
 
 } // namespace e2e

@@ -69,6 +69,14 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
     return shellOutput("tmux -L " + socket_ + " " + arguments + " 2>&1");
 }
 
+std::string TmuxSession::value(const std::string& format) const {
+    std::string out = tmux("display-message -p -t " + name_ + " " + quote(format));
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) {
+        out.pop_back();
+    }
+    return out;
+}
+
 void TmuxSession::sendKeys(const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
         tmux("send-keys -t " + name_ + " " + quote(key));
@@ -132,7 +140,7 @@ bool TmuxSession::waitForGone(const std::string& text, int timeoutMs) const {
 bool TmuxSession::waitForExit(int timeoutMs) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (tmux("display-message -p -t " + name_ + " '#{pane_dead}'").rfind("1", 0) == 0) {
+        if (value("#{pane_dead}") == "1") {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -141,7 +149,7 @@ bool TmuxSession::waitForExit(int timeoutMs) const {
 }
 
 int TmuxSession::exitStatus() const {
-    const std::string out = tmux("display-message -p -t " + name_ + " '#{pane_dead_status}'");
+    const std::string out = value("#{pane_dead_status}");
     try {
         return std::stoi(out);
     } catch (...) {
@@ -150,7 +158,7 @@ int TmuxSession::exitStatus() const {
 }
 
 int TmuxSession::panePid() const {
-    const std::string out = tmux("display-message -p -t " + name_ + " '#{pane_pid}'");
+    const std::string out = value("#{pane_pid}");
     try {
         return std::stoi(out);
     } catch (...) {

@@ -38,6 +38,9 @@ class TmuxSession {
     // The cursor position (row, column) of the pane.
     std::pair<int, int> cursor() const;
     void resize(int width, int height);
+    // A tmux format of this session's pane ("#{alternate_on}", "#{cursor_flag}", ...),
+    // without the line end.
+    std::string value(const std::string& format) const;
     // Runs a tmux command for this session and returns its output.
     std::string tmux(const std::string& arguments) const;
     const std::string& name() const { return name_; }
