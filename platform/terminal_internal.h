@@ -51,4 +51,9 @@ bool terminalActive();
 // The time after a lone Esc before it counts as the Esc key.
 constexpr int escapePauseMs = 400;
 
+// Waits for the terminal's next bytes and feeds them to the decoder; when nothing more comes
+// within the Esc pause while a sequence is held, tells the decoder of the pause. False when
+// standard input has ended or failed (the decoder is then told of a pause too).
+bool readIntoDecoder(KeyDecoder& decoder);
+
 } // namespace platform::detail

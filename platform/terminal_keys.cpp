@@ -36,28 +36,8 @@ class TerminalKeySource final : public KeySource {
         if (redrawPending != 0) {
             presentImage();
         }
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&input, 1, decoder_.holding() ? escapePauseMs : -1);
-        if (ready == 0) {
-            decoder_.pause();
-            return;
-        }
-        if (ready < 0) {
-            if (errno != EINTR) {
-                terminalGone();
-            }
-            return;
-        }
-        unsigned char bytes[64];
-        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
-            return;
-        }
-        if (got <= 0) {
+        if (!readIntoDecoder(decoder_)) {
             terminalGone();
-        }
-        for (ssize_t i = 0; i < got; ++i) {
-            decoder_.feed(bytes[i]);
         }
     }
 
@@ -71,6 +51,35 @@ class TerminalKeySource final : public KeySource {
 };
 
 } // namespace
+
+bool readIntoDecoder(KeyDecoder& decoder) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, decoder.holding() ? escapePauseMs : -1);
+    if (ready == 0) {
+        decoder.pause();
+        return true;
+    }
+    if (ready < 0) {
+        if (errno == EINTR) {
+            return true;
+        }
+        decoder.pause();
+        return false;
+    }
+    unsigned char bytes[64];
+    const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return true;
+    }
+    if (got <= 0) {
+        decoder.pause();
+        return false;
+    }
+    for (ssize_t i = 0; i < got; ++i) {
+        decoder.feed(bytes[i]);
+    }
+    return true;
+}
 
 KeySource& terminalKeySource() {
     static TerminalKeySource source;

@@ -78,31 +78,8 @@ class StreamKeySource final : public KeySource {
     }
 
     void readSome() {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&input, 1, decoder_.holding() ? detail::escapePauseMs : -1);
-        if (ready == 0) {
-            decoder_.pause();
-            return;
-        }
-        if (ready < 0) {
-            if (errno != EINTR) {
-                decoder_.pause();
-                ended_ = true;
-            }
-            return;
-        }
-        unsigned char bytes[64];
-        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
-            return;
-        }
-        if (got <= 0) {
-            decoder_.pause();
+        if (!detail::readIntoDecoder(decoder_)) {
             ended_ = true;
-            return;
-        }
-        for (ssize_t i = 0; i < got; ++i) {
-            decoder_.feed(bytes[i]);
         }
     }
 

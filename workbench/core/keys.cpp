@@ -57,30 +57,30 @@ char readCommandKey() {
     }
 }
 
-char readLetter() {
+namespace {
+
+// Waits for a key a..z, or also the space bar when blankAllowed; when the keyboard input has
+// ended, gives whenEnded instead of waiting for ever.
+char readLetterKey(bool blankAllowed, char whenEnded) {
     unsigned char character = 0;
     unsigned char scan = 0;
     for (;;) {
         readKey(character, scan);
         if (inputEnded) {
-            return 'a';
+            return whenEnded;
         }
-        if (character >= 'a' && character <= 'z') {
+        if ((character >= 'a' && character <= 'z') || (blankAllowed && character == ' ')) {
             return static_cast<char>(character);
         }
     }
 }
 
+} // namespace
+
+char readLetter() {
+    return readLetterKey(false, 'a');
+}
+
 char readLetterOrBlank() {
-    unsigned char character = 0;
-    unsigned char scan = 0;
-    for (;;) {
-        readKey(character, scan);
-        if (inputEnded) {
-            return ' ';
-        }
-        if ((character >= 'a' && character <= 'z') || character == ' ') {
-            return static_cast<char>(character);
-        }
-    }
+    return readLetterKey(true, ' ');
 }
