@@ -1,0 +1,72 @@
+// The screen as a grid of cells, each a character and a style. The views draw into it; the
+// terminal writer sends it. Nothing is ever written outside the grid, and every text put
+// into it is shown as characters, never passed on as terminal commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tui {
+
+enum class Style : std::uint8_t {
+    Normal,
+    Title,       // the title row
+    Cipher,      // a cipher letter of the text
+    Plain,       // a known plain letter under the text
+    Unknown,     // the placeholder of a letter not solved yet
+    Same,        // another occurrence of the cursor's cipher letter
+    SamePlain,   // the plain row under such an occurrence
+    Cursor,      // the cursor's cipher letter and the cell under it
+    Trial,       // a plain letter the chosen candidate word would give
+    Label,       // labels of the panels
+    Status,      // the status line
+    Warning,     // a message about a failure
+    KeysLine,    // the line of main keys
+    Panel,       // a pop-up panel
+    PanelChosen, // the chosen line of a pop-up panel
+    Notice,      // the notice of a window too small
+};
+
+struct Cell {
+    char32_t glyph = U' ';
+    Style style = Style::Normal;
+    bool operator==(const Cell&) const = default;
+};
+
+// The placeholder shown for a letter not solved yet.
+constexpr char32_t unknownGlyph = U'\u00B7';
+
+class CellGrid {
+  public:
+    CellGrid() = default;
+    CellGrid(int width, int height) { resize(width, height); }
+
+    void resize(int width, int height);
+    void clear(Style style = Style::Normal);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    const Cell& at(int row, int column) const {
+        return cells_[static_cast<std::size_t>(row * width_ + column)];
+    }
+    // Sets one cell; outside the grid nothing happens.
+    void put(int row, int column, char32_t glyph, Style style);
+    // Puts UTF-8 text from column on, at most maxColumns cells (to the grid's edge when
+    // negative); control characters and invalid bytes show as '?'. Returns the column
+    // after the last cell written.
+    int putText(int row, int column, std::string_view text, Style style, int maxColumns = -1);
+    // Fills cells [column, column + count) of row.
+    void fill(int row, int column, int count, char32_t glyph, Style style);
+
+    // The row as UTF-8 text (for tests and diagnostics).
+    std::string rowText(int row) const;
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Cell> cells_;
+};
+
+} // namespace tui

@@ -1,0 +1,74 @@
+// Which key runs which command while the text has the keys; a list or panel open over the
+// text takes every key itself.
+#include "keywright/tui/commands.h"
+
+#include <array>
+
+namespace tui {
+namespace {
+
+struct Binding {
+    KeyKind kind;
+    char32_t ch; // for Character and Control keys; 0 matches any character
+    Command command;
+};
+
+constexpr std::array textBindings{
+    Binding{KeyKind::Control, U'Q', quitCommand},
+    Binding{KeyKind::Control, U'C', quitCommand},
+    Binding{KeyKind::Control, U'Z', undoCommand},
+    Binding{KeyKind::Control, U'Y', redoCommand},
+    Binding{KeyKind::Control, U'K', clearKeyCommand},
+    Binding{KeyKind::Control, U'S', saveSolutionCommand},
+    Binding{KeyKind::Character, U'?', helpCommand},
+    Binding{KeyKind::Character, U' ', removeCommand},
+    Binding{KeyKind::Backspace, 0, removeCommand},
+    Binding{KeyKind::Delete, 0, removeCommand},
+    Binding{KeyKind::Character, 0, assignCommand},
+    Binding{KeyKind::Enter, 0, openCandidatesCommand},
+    Binding{KeyKind::Left, 0, moveCommand},
+    Binding{KeyKind::Right, 0, moveCommand},
+    Binding{KeyKind::Up, 0, moveCommand},
+    Binding{KeyKind::Down, 0, moveCommand},
+    Binding{KeyKind::Home, 0, moveCommand},
+    Binding{KeyKind::End, 0, moveCommand},
+    Binding{KeyKind::Tab, 0, moveCommand},
+    Binding{KeyKind::BackTab, 0, moveCommand},
+    Binding{KeyKind::PageUp, 0, moveCommand},
+    Binding{KeyKind::PageDown, 0, moveCommand},
+    Binding{KeyKind::Click, 0, moveCommand},
+};
+
+bool matches(const Binding& binding, const KeyEvent& key) {
+    return binding.kind == key.kind && (binding.ch == 0 || binding.ch == key.ch);
+}
+
+} // namespace
+
+void handleKey(WorkbenchState& state, const KeyEvent& key) {
+    if (key.kind == KeyKind::Control && (key.ch == U'Q' || key.ch == U'C')) {
+        quitCommand(state, key);
+        return;
+    }
+    if (state.screen.tooSmall) {
+        return;
+    }
+    switch (state.mode) {
+    case Mode::Candidates:
+        candidateListKey(state, key);
+        return;
+    case Mode::Help:
+        helpKey(state, key);
+        return;
+    case Mode::Text:
+        break;
+    }
+    for (const Binding& binding : textBindings) {
+        if (matches(binding, key)) {
+            binding.command(state, key);
+            return;
+        }
+    }
+}
+
+} // namespace tui

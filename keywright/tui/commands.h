@@ -1,0 +1,34 @@
+// The workbench's commands: one function per command, each in a file of its own, and the
+// table in command_table.cpp that says which key runs which.
+#pragma once
+
+#include "keywright/tui/key_event.h"
+#include "keywright/tui/workbench_state.h"
+
+namespace tui {
+
+using Command = void (*)(WorkbenchState& state, const KeyEvent& key);
+
+// Runs the command for key in the state's mode.
+void handleKey(WorkbenchState& state, const KeyEvent& key);
+
+// Typing: a plain letter for the cursor's cipher letter, and its removal.
+void assignCommand(WorkbenchState& state, const KeyEvent& key);
+void removeCommand(WorkbenchState& state, const KeyEvent& key);
+// The key's history.
+void undoCommand(WorkbenchState& state, const KeyEvent& key);
+void redoCommand(WorkbenchState& state, const KeyEvent& key);
+void clearKeyCommand(WorkbenchState& state, const KeyEvent& key);
+// The decipherment appended to solution.sln.
+void saveSolutionCommand(WorkbenchState& state, const KeyEvent& key);
+// Moving the cursor: by letter, line, line end, word, page and mouse click.
+void moveCommand(WorkbenchState& state, const KeyEvent& key);
+// The candidate list: opened on the cursor's word, and its own keys while it is open.
+void openCandidatesCommand(WorkbenchState& state, const KeyEvent& key);
+void candidateListKey(WorkbenchState& state, const KeyEvent& key);
+// The list of every key, and its own keys.
+void helpCommand(WorkbenchState& state, const KeyEvent& key);
+void helpKey(WorkbenchState& state, const KeyEvent& key);
+void quitCommand(WorkbenchState& state, const KeyEvent& key);
+
+} // namespace tui

@@ -1,0 +1,51 @@
+// Every key of the workbench, in a box over the text.
+#include "keywright/tui/views.h"
+
+#include <array>
+#include <string_view>
+
+namespace tui {
+namespace {
+
+struct HelpLine {
+    std::string_view keys;
+    std::string_view what;
+};
+
+constexpr std::array helpLines{
+    HelpLine{"a-z", "give the cursor's cipher letter this plain letter"},
+    HelpLine{"Space Del Bksp", "remove the cursor letter's plain letter"},
+    HelpLine{"Enter", "the words that fit the cursor's word; Enter takes one"},
+    HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
+    HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
+    HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
+    HelpLine{"Left Right", "previous, next letter"},
+    HelpLine{"Up Down", "the line above, below"},
+    HelpLine{"Home End", "the line's first, last letter"},
+    HelpLine{"Tab Shift-Tab", "next, previous word"},
+    HelpLine{"PgUp PgDn", "a screen back, on"},
+    HelpLine{"mouse click", "put the cursor on a letter"},
+    HelpLine{"?", "this list"},
+    HelpLine{"Ctrl-Q  Ctrl-C", "quit (the key is kept for next time)"},
+};
+
+constexpr int keysWidth = 16;
+
+} // namespace
+
+void drawHelp(const WorkbenchState& state, CellGrid& grid) {
+    const int top = state.screen.textTop;
+    const int rows = state.screen.statusRow - top;
+    const int columns = std::min(72, grid.width() - 2);
+    const int left = (grid.width() - columns) / 2;
+    drawBox(grid, top, left, rows, columns, "keys");
+    const int inside = rows - 2;
+    for (int i = 0; i < inside && i < static_cast<int>(helpLines.size()); ++i) {
+        const HelpLine& line = helpLines[static_cast<std::size_t>(i)];
+        grid.putText(top + 1 + i, left + 2, line.keys, Style::PanelChosen, keysWidth);
+        grid.putText(top + 1 + i, left + 2 + keysWidth + 1, line.what, Style::Panel,
+                     columns - keysWidth - 5);
+    }
+}
+
+} // namespace tui

@@ -1,0 +1,89 @@
+// The panel under the text: the key both ways (cipher to plain, plain to cipher), and the
+// text's letters from the commonest down above the usual English order and their counts.
+#include "keywright/tui/letter_counts.h"
+#include "keywright/tui/views.h"
+
+#include <string>
+
+namespace tui {
+namespace {
+
+constexpr int slotWidth = 3;  // one letter of the frequency rows, right-aligned
+constexpr int labelWidth = 9; // the frequency rows' labels, when the window is wide enough
+constexpr int keyHalfGap = 4; // between the two directions of the key
+
+// A count in at most three columns: 999, then 1k .. 999k.
+std::string shortCount(std::int64_t count) {
+    if (count < 1000) {
+        return std::to_string(count);
+    }
+    if (count < 999500) {
+        return std::to_string((count + 500) / 1000) + "k";
+    }
+    return "1M+";
+}
+
+void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
+    const char cursor = cursorLetter(state);
+    const int left = 1;
+    grid.putText(row, left, "cipher ", Style::Label);
+    grid.putText(row + 1, left, " plain ", Style::Label);
+    const int leftLetters = left + 7;
+    const int right = leftLetters + 26 + keyHalfGap;
+    grid.putText(row, right, " plain ", Style::Label);
+    grid.putText(row + 1, right, "cipher ", Style::Label);
+    const int rightLetters = right + 7;
+    const char cursorPlain =
+        cursor == 0 ? noLetter : state.key[static_cast<std::size_t>(cursor - 'A')];
+    for (int i = 0; i < 26; ++i) {
+        const char cipher = static_cast<char>('A' + i);
+        const char plain = state.key[static_cast<std::size_t>(i)];
+        const bool atCursor = cipher == cursor;
+        grid.put(row, leftLetters + i, static_cast<char32_t>(cipher),
+                 atCursor ? Style::Cursor : Style::Cipher);
+        grid.put(row + 1, leftLetters + i,
+                 plain == noLetter ? unknownGlyph : static_cast<char32_t>(plain),
+                 atCursor ? Style::Cursor : (plain == noLetter ? Style::Unknown : Style::Plain));
+        const char letter = static_cast<char>('a' + i);
+        const char owner = cipherFor(state.key, letter);
+        const bool ownerAtCursor = cursorPlain != noLetter && letter == cursorPlain;
+        grid.put(row, rightLetters + i, static_cast<char32_t>(letter),
+                 ownerAtCursor ? Style::Cursor : Style::Plain);
+        grid.put(row + 1, rightLetters + i,
+                 owner == 0 ? unknownGlyph : static_cast<char32_t>(owner),
+                 ownerAtCursor ? Style::Cursor : (owner == 0 ? Style::Unknown : Style::Cipher));
+    }
+}
+
+void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
+    int column = 1;
+    if (grid.width() - 2 - 26 * slotWidth >= labelWidth) {
+        grid.putText(row, column, "by count", Style::Label);
+        grid.putText(row + 1, column, "English", Style::Label);
+        grid.putText(row + 2, column, "count", Style::Label);
+        column += labelWidth;
+    }
+    const char cursor = cursorLetter(state);
+    for (int rank = 0; rank < 26; ++rank) {
+        const int letter = state.counts.ranked[static_cast<std::size_t>(rank)];
+        const int slot = column + rank * slotWidth;
+        const char cipher = static_cast<char>('A' + letter);
+        grid.put(row, slot + slotWidth - 1, static_cast<char32_t>(cipher),
+                 cipher == cursor ? Style::Cursor : Style::Cipher);
+        grid.put(row + 1, slot + slotWidth - 1, static_cast<char32_t>(englishOrder[rank]),
+                 Style::Plain);
+        const std::string count = shortCount(state.counts.count[static_cast<std::size_t>(letter)]);
+        grid.putText(row + 2, slot + slotWidth - static_cast<int>(count.size()), count,
+                     Style::Normal);
+    }
+}
+
+} // namespace
+
+void drawKeyPanel(const WorkbenchState& state, CellGrid& grid) {
+    const int top = state.screen.panelTop;
+    drawKeyRows(state, grid, top);
+    drawFrequencyRows(state, grid, top + 2);
+}
+
+} // namespace tui

@@ -1,0 +1,237 @@
+#include "keywright/tui/run_workbench.h"
+
+#include "keywright/tui/commands.h"
+#include "keywright/tui/session_file.h"
+#include "keywright/tui/session_saver.h"
+#include "keywright/tui/terminal.h"
+#include "keywright/tui/views.h"
+#include "keywright/tui/word_lists.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wchar.h>
+
+namespace {
+
+constexpr const char* versionText = "keywright 1.0\n";
+constexpr const char* usageText =
+    "Usage: keywright [--fresh] FILE\n"
+    "       keywright solve [OPTIONS] FILE\n"
+    "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
+    "The key of each text is kept between runs; --fresh starts with an empty key.\n"
+    "Press ? in the workbench for its keys.\n"
+    "  --fresh     start with an empty key, ignoring the saved one\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n";
+// The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
+constexpr std::size_t fileSizeLimit = 64u << 20;
+
+struct Options {
+    bool fresh = false;
+    const char* file = nullptr;
+};
+
+enum class Parse { Run, Help, Version, Error };
+
+Parse parseArguments(int argc, char** argv, Options& options) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (!optionsEnded && argument[0] == '-' && argument[1] != '\0') {
+            if (std::strcmp(argument, "--") == 0) {
+                optionsEnded = true;
+            } else if (std::strcmp(argument, "--help") == 0) {
+                return Parse::Help;
+            } else if (std::strcmp(argument, "--version") == 0) {
+                return Parse::Version;
+            } else if (std::strcmp(argument, "--fresh") == 0) {
+                options.fresh = true;
+            } else {
+                std::fprintf(stderr, "keywright: unknown option %s (try keywright --help)\n",
+                             argument);
+                return Parse::Error;
+            }
+            continue;
+        }
+        if (options.file != nullptr) {
+            std::fputs("keywright: one FILE only (try keywright --help)\n", stderr);
+            return Parse::Error;
+        }
+        options.file = argument;
+    }
+    if (options.file == nullptr) {
+        std::fputs("keywright: no FILE given (try keywright --help)\n", stderr);
+        return Parse::Error;
+    }
+    return Parse::Run;
+}
+
+// The whole file, or false after one line on standard error.
+bool readWholeFile(const char* name, std::string& bytes) {
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "keywright: cannot open %s: %s\n", name, std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "keywright: %s is a directory, not a cipher file\n", name);
+        ::close(fd);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            std::fprintf(stderr, "keywright: cannot read %s: %s\n", name, std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > fileSizeLimit) {
+            std::fprintf(stderr, "keywright: %s is too large (more than %zu MB)\n", name,
+                         fileSizeLimit >> 20);
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+int columnsOf(char32_t c) {
+    return ::wcwidth(static_cast<wchar_t>(c));
+}
+
+// The saved key of this text, when there is one and it can be trusted.
+void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
+                    std::uint64_t hash, std::size_t size) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    tui::SavedSession saved;
+    if (tui::parseSession(content.str(), hash, size, saved) != tui::SessionRead::Restored) {
+        tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
+        return;
+    }
+    state.key = saved.key;
+    if (saved.cursor < state.text.letters.size()) {
+        state.cursor = saved.cursor;
+    }
+    tui::followCursor(state);
+    tui::setStatus(state, "The key of your last session is back (keywright --fresh starts empty)");
+}
+
+} // namespace
+
+int runWorkbench(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    Options options;
+    switch (parseArguments(argc, argv, options)) {
+    case Parse::Help:
+        std::fputs(usageText, stdout);
+        return 0;
+    case Parse::Version:
+        std::fputs(versionText, stdout);
+        return 0;
+    case Parse::Error:
+        return 1;
+    case Parse::Run:
+        break;
+    }
+    std::string bytes;
+    if (!readWholeFile(options.file, bytes)) {
+        return 1;
+    }
+    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+        std::fputs("keywright: the workbench needs a terminal (standard input and output)\n",
+                   stderr);
+        return 1;
+    }
+    tui::Terminal terminal;
+    if (!terminal.start()) {
+        std::fputs("keywright: this terminal cannot be used (is TERM set?)\n", stderr);
+        return 1;
+    }
+    const auto [width, height] = terminal.size();
+    tui::WorkbenchState state =
+        tui::makeWorkbenchState(options.file, tui::readCipherText(bytes, columnsOf), width, height);
+    state.installedWords = tui::installedWordsDir(tui::programPath(argc > 0 ? argv[0] : nullptr));
+    if (!tui::hasLetters(state)) {
+        tui::setStatus(state, "There is nothing to solve: the text has no letters.");
+    }
+
+    int wake[2] = {-1, -1};
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        wake[0] = wake[1] = -1;
+    }
+    const std::uint64_t hash = tui::contentHash(bytes);
+    std::unique_ptr<tui::SessionSaver> saver;
+    const auto directory =
+        tui::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (directory && tui::hasLetters(state)) {
+        const std::filesystem::path path = tui::sessionPath(*directory, hash);
+        if (!options.fresh) {
+            restoreSession(state, path, hash, bytes.size());
+        }
+        saver = std::make_unique<tui::SessionSaver>(path, wake[1]);
+    }
+
+    tui::CellGrid grid;
+    std::uint64_t savedVersion = state.keyVersion;
+    while (!state.quitting) {
+        const auto [columns, rows] = terminal.size();
+        if (columns != state.screen.width || rows != state.screen.height) {
+            tui::resizeWorkbench(state, columns, rows);
+        }
+        tui::drawScreen(state, grid);
+        terminal.present(grid, tui::screenCursor(state));
+        terminal.wait(wake[0]);
+        while (const auto key = terminal.readKey()) {
+            if (key->kind == tui::KeyKind::Resize) {
+                const auto [newColumns, newRows] = terminal.size();
+                tui::resizeWorkbench(state, newColumns, newRows);
+                continue;
+            }
+            tui::handleKey(state, *key);
+            if (state.quitting) {
+                break;
+            }
+        }
+        if (saver && state.keyVersion != savedVersion) {
+            savedVersion = state.keyVersion;
+            saver->save(tui::formatSession(hash, bytes.size(), {state.key, state.cursor}));
+        }
+        if (saver) {
+            if (auto failure = saver->takeFailure()) {
+                tui::setStatus(state, *failure, true);
+            }
+        }
+    }
+    saver.reset(); // the last save is written before the terminal is given back
+    terminal.stop();
+    if (wake[0] >= 0) {
+        ::close(wake[0]);
+        ::close(wake[1]);
+    }
+    return 0;
+}

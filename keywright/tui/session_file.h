@@ -1,0 +1,48 @@
+// The key of a cipher file kept between runs: one small file per text under the user's
+// state directory, named by a hash of the text's bytes. Written whole to a temporary file
+// and renamed over the old one, so a failed save never spoils the last good one; checked
+// line by line on reading, so a damaged file is never trusted.
+#pragma once
+
+#include "keywright/tui/key_edits.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tui {
+
+// FNV-1a, 64 bits.
+std::uint64_t contentHash(std::string_view bytes);
+
+// $XDG_STATE_HOME/keywright when that is an absolute path, else $HOME/.local/state/keywright;
+// none when neither can be used. The arguments are the variables' values or null.
+std::optional<std::filesystem::path> sessionDirectory(const char* xdgStateHome, const char* home);
+
+std::filesystem::path sessionPath(const std::filesystem::path& directory, std::uint64_t hash);
+
+struct SavedSession {
+    Key key = emptyKey();
+    std::size_t cursor = 0;
+};
+
+std::string formatSession(std::uint64_t hash, std::size_t size, const SavedSession& session);
+
+enum class SessionRead { Restored, Damaged };
+
+// Reads what formatSession wrote for the text of this hash and size; Damaged for anything
+// else (a cut, changed or foreign file, a key that gives one plain letter twice).
+SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size_t size,
+                         SavedSession& session);
+
+enum class SessionWrite { Written, Failed };
+
+// Writes content to path through a temporary file in the same directory and a rename,
+// creating the directory (for the user alone) when it is missing.
+SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_view content,
+                              std::string& error);
+
+} // namespace tui

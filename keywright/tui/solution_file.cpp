@@ -1,0 +1,61 @@
+#include "keywright/tui/solution_file.h"
+
+#include "keywright/tui/write_all.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tui {
+
+std::string decipherment(const CipherText& text, const Key& key) {
+    std::string out;
+    for (const std::string& line : text.lines) {
+        for (const char c : line) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            const bool lower = c >= 'a' && c <= 'z';
+            if (!upper && !lower) {
+                out += c;
+                continue;
+            }
+            const char plain = key[static_cast<std::size_t>(upper ? c - 'A' : c - 'a')];
+            out += plain == noLetter ? unsolvedInFile : plain;
+        }
+        out += '\n';
+    }
+    out += '\n';
+    return out;
+}
+
+AppendResult appendToFile(const std::string& path, std::string_view bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return AppendResult::Failed;
+    }
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    std::size_t done = 0;
+    int failure = writeAll(fd, bytes, done);
+    if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL) {
+        failure = errno;
+    }
+    if (failure != 0 && sized && done > 0) {
+        // A part of the decipherment would spoil the file: take it back.
+        if (::ftruncate(fd, before.st_size) != 0) {
+            failure = errno;
+        }
+    }
+    if (::close(fd) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        error = std::strerror(failure);
+        return AppendResult::Failed;
+    }
+    return AppendResult::Appended;
+}
+
+} // namespace tui

@@ -1,0 +1,39 @@
+// The status line (the last message, and the cursor letter's count at its right) and the
+// line of main keys.
+#include "keywright/tui/views.h"
+
+#include <cstdio>
+#include <string>
+
+namespace tui {
+namespace {
+
+constexpr const char* mainKeys =
+    " ? all keys  Enter words  ^Z undo  ^Y redo  ^K clear  ^S save  ^Q quit";
+
+std::string cursorCount(const WorkbenchState& state) {
+    const char cipher = cursorLetter(state);
+    if (cipher == 0 || state.counts.total == 0) {
+        return "";
+    }
+    const std::int64_t count = state.counts.count[static_cast<std::size_t>(cipher - 'A')];
+    char share[32];
+    std::snprintf(share, sizeof share, "%.1f%%",
+                  static_cast<double>(count) * 100.0 / static_cast<double>(state.counts.total));
+    return std::string(1, cipher) + " " + std::to_string(count) + "x " + share + " ";
+}
+
+} // namespace
+
+void drawStatus(const WorkbenchState& state, CellGrid& grid) {
+    const int row = state.screen.statusRow;
+    const std::string count = cursorCount(state);
+    const int countColumn = grid.width() - static_cast<int>(count.size());
+    grid.putText(row, 1, state.status, state.statusWarning ? Style::Warning : Style::Status,
+                 countColumn - 2);
+    grid.putText(row, countColumn, count, Style::Label);
+    grid.fill(state.screen.keysRow, 0, grid.width(), U' ', Style::KeysLine);
+    grid.putText(state.screen.keysRow, 0, mainKeys, Style::KeysLine);
+}
+
+} // namespace tui

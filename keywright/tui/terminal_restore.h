@@ -1,0 +1,14 @@
+// Giving the terminal back when the program ends without stopping the workbench: on exit
+// and on the signals that end the program. The signal handlers use only async-signal-safe
+// calls (tcsetattr, write, sigaction, raise).
+#pragma once
+
+namespace tui {
+
+// Remembers the terminal's modes and the bytes that end the full-window display, and
+// installs the handlers. Call before curses changes the modes.
+void armTerminalRestore(const char* leaveSequence);
+// The workbench has given the terminal back itself: nothing more to do.
+void disarmTerminalRestore();
+
+} // namespace tui

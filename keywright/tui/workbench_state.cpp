@@ -1,0 +1,69 @@
+#include "keywright/tui/workbench_state.h"
+
+#include <algorithm>
+
+namespace tui {
+
+WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height) {
+    WorkbenchState state;
+    state.fileName = std::move(fileName);
+    state.text = std::move(text);
+    state.counts = countLetters(state.text);
+    resizeWorkbench(state, width, height);
+    return state;
+}
+
+void resizeWorkbench(WorkbenchState& state, int width, int height) {
+    state.screen = screenLayoutFor(width, height);
+    if (state.layout.width != state.screen.textWidth || state.layout.rows.empty()) {
+        state.layout = layOutText(state.text, state.screen.textWidth);
+    }
+    followCursor(state);
+}
+
+bool hasLetters(const WorkbenchState& state) {
+    return !state.text.letters.empty();
+}
+
+char cursorLetter(const WorkbenchState& state) {
+    if (!hasLetters(state)) {
+        return 0;
+    }
+    return cipherCapital(state.text.glyphs[state.text.letters[state.cursor]]);
+}
+
+std::size_t cursorRow(const WorkbenchState& state) {
+    if (!hasLetters(state)) {
+        return 0;
+    }
+    return rowOfGlyph(state.layout, state.text.letters[state.cursor]);
+}
+
+void followCursor(WorkbenchState& state) {
+    const std::size_t lines = static_cast<std::size_t>(std::max(state.screen.textLines, 1));
+    const std::size_t row = cursorRow(state);
+    if (row < state.top) {
+        state.top = row;
+    } else if (row >= state.top + lines) {
+        state.top = row + 1 - lines;
+    }
+    const std::size_t rows = state.layout.rows.size();
+    const std::size_t lastTop = rows > lines ? rows - lines : 0;
+    state.top = std::min(state.top, lastTop);
+}
+
+void setStatus(WorkbenchState& state, std::string text, bool warning) {
+    state.status = std::move(text);
+    state.statusWarning = warning;
+}
+
+void changeKey(WorkbenchState& state, const Key& after) {
+    if (after == state.key) {
+        return;
+    }
+    state.history.record({state.key, after, state.cursor});
+    state.key = after;
+    ++state.keyVersion;
+}
+
+} // namespace tui

@@ -1,0 +1,71 @@
+// Everything one run of the workbench knows, in one record: the text and its layout, the
+// key and its history, the cursor and the view, what is open over the text, the status line.
+#pragma once
+
+#include "keywright/tui/cipher_text.h"
+#include "keywright/tui/key_edits.h"
+#include "keywright/tui/key_history.h"
+#include "keywright/tui/letter_counts.h"
+#include "keywright/tui/screen_layout.h"
+#include "keywright/tui/text_layout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tui {
+
+// What the keys act on: the text, or a list or panel open over it.
+enum class Mode { Text, Candidates, Help };
+
+// The words that fit the cursor's word, with the one chosen.
+struct CandidateList {
+    std::string word;            // the cipher word, capitals
+    std::size_t firstLetter = 0; // the letter index of its first letter
+    std::vector<std::string> words;
+    std::string listName; // the list the words came from
+    std::size_t chosen = 0;
+    std::size_t top = 0; // the first word shown
+};
+
+struct WorkbenchState {
+    std::string fileName;
+    CipherText text;
+    LetterCounts counts;
+    ScreenLayout screen;
+    TextLayout layout;
+    Key key = emptyKey();
+    KeyHistory history;
+    std::uint64_t keyVersion = 0; // grows with every change of the key
+    std::size_t cursor = 0;       // an index into text.letters
+    std::size_t top = 0;          // the first layout row shown
+    Mode mode = Mode::Text;
+    CandidateList candidates;
+    std::string status;
+    bool statusWarning = false;
+    bool quitting = false;
+    std::filesystem::path installedWords; // the starter lists' directory
+};
+
+// A state for text with an empty key, laid out for a window of width x height.
+WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height);
+
+// Lays the text out again for a new window size; the cursor stays on its letter.
+void resizeWorkbench(WorkbenchState& state, int width, int height);
+
+bool hasLetters(const WorkbenchState& state);
+// The cipher letter (capital) under the cursor; 0 when the text has no letter.
+char cursorLetter(const WorkbenchState& state);
+// The layout row of the cursor's letter.
+std::size_t cursorRow(const WorkbenchState& state);
+// Moves the view so that the cursor's row is shown.
+void followCursor(WorkbenchState& state);
+
+void setStatus(WorkbenchState& state, std::string text, bool warning = false);
+
+// Makes a change of the key one undoable step: the key becomes after.
+void changeKey(WorkbenchState& state, const Key& after);
+
+} // namespace tui

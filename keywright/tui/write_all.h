@@ -1,0 +1,12 @@
+// Writing every byte to a file descriptor, through short writes and interruptions.
+#pragma once
+
+#include <string_view>
+
+namespace tui {
+
+// 0 when every byte was written, else the errno of the failure (ENOSPC when the system
+// wrote nothing and gave no reason). written is how many bytes went out.
+int writeAll(int fd, std::string_view bytes, std::size_t& written);
+
+} // namespace tui
