@@ -15,7 +15,7 @@ bool needLetter(WorkbenchState& state) {
     if (hasLetters(state)) {
         return true;
     }
-    setStatus(state, "There is nothing to solve: the text has no letters.");
+    setStatus(state, nothingToSolve);
     return false;
 }
 

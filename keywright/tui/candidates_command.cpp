@@ -34,7 +34,7 @@ std::string wordsFit(std::size_t count) {
 
 void openCandidatesCommand(WorkbenchState& state, const KeyEvent&) {
     if (!hasLetters(state)) {
-        setStatus(state, "There is nothing to solve: the text has no letters.");
+        setStatus(state, nothingToSolve);
         return;
     }
     std::size_t first = 0;

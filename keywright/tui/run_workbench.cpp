@@ -176,9 +176,6 @@ int runWorkbench(int argc, char** argv) {
     tui::WorkbenchState state =
         tui::makeWorkbenchState(options.file, tui::readCipherText(bytes, columnsOf), width, height);
     state.installedWords = tui::installedWordsDir(tui::programPath(argc > 0 ? argv[0] : nullptr));
-    if (!tui::hasLetters(state)) {
-        tui::setStatus(state, "There is nothing to solve: the text has no letters.");
-    }
 
     int wake[2] = {-1, -1};
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -226,6 +223,10 @@ int runWorkbench(int argc, char** argv) {
                 tui::setStatus(state, *failure, true);
             }
         }
+    }
+    if (saver) {
+        // The cursor's place is kept too, even when the key did not change after it moved.
+        saver->save(tui::formatSession(hash, bytes.size(), {state.key, state.cursor}));
     }
     saver.reset(); // the last save is written before the terminal is given back
     terminal.stop();

@@ -8,10 +8,6 @@
 namespace tui {
 
 void drawText(const WorkbenchState& state, CellGrid& grid) {
-    if (!hasLetters(state)) {
-        grid.putText(state.screen.textTop + 1, state.screen.textColumn,
-                     "There is nothing to solve: the text has no letters.", Style::Warning);
-    }
     const Key shownKey = trialKey(state);
     const char cursorCipher = cursorLetter(state);
     const std::size_t cursorGlyph = hasLetters(state) ? state.text.letters[state.cursor] : 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace tui {
 
@@ -56,11 +57,30 @@ ListRead fittingWords(const std::filesystem::path& list, std::string_view word, 
     }
     const std::string code = model::patternCodeOf(word);
     const std::string templ = model::knownTemplateOf(word, key);
-    const int length = static_cast<int>(word.size());
-    std::string entry(word.size() + 1, '\0');
-    while (readWordEntry(*file, length, entry.data())) {
-        if (model::entryFits(code, entry.c_str(), templ, key)) {
-            out.emplace_back(entry.c_str());
+    std::unordered_set<std::string> offered;
+    std::string line;
+    for (int c = platform::dosGetc(*file);; c = platform::dosGetc(*file)) {
+        if (c != platform::dosEnd && c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        // One word per line; blanks after it are no part of it.
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+            line.pop_back();
+        }
+        if (line.size() == word.size() && model::entryFits(code, line.c_str(), templ, key)) {
+            std::string capitals = line;
+            for (char& letter : capitals) {
+                letter =
+                    letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+            }
+            if (offered.insert(capitals).second) {
+                out.push_back(line);
+            }
+        }
+        line.clear();
+        if (c == platform::dosEnd) {
+            break;
         }
     }
     platform::dosClose(*file);

@@ -10,6 +10,9 @@ WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int wid
     state.text = std::move(text);
     state.counts = countLetters(state.text);
     resizeWorkbench(state, width, height);
+    if (!hasLetters(state)) {
+        setStatus(state, nothingToSolve);
+    }
     return state;
 }
 

@@ -49,6 +49,8 @@ struct WorkbenchState {
     std::filesystem::path installedWords; // the starter lists' directory
 };
 
+constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
+
 // A state for text with an empty key, laid out for a window of width x height.
 WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height);
 

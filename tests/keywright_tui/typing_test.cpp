@@ -1,0 +1,129 @@
+// Typing, removing, undo and redo, and clearing, through the command table as keys come.
+#include "tests/keywright_tui/workbench_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kwtest::ctrl;
+using kwtest::keyText;
+using kwtest::letter;
+using tui::KeyKind;
+
+TEST(Typing, ALetterGoesToTheCursorLetterAndTheCursorMovesOn) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ QX\nZZQ");
+    tui::handleKey(state, letter('e'));
+    EXPECT_EQ(keyText(state.key), "................e.........");
+    EXPECT_EQ(state.status, "Q is e");
+    EXPECT_EQ(state.cursor, 1u);
+    tui::handleKey(state, letter('H')); // a capital is the same plain letter
+    EXPECT_EQ(keyText(state.key), "................e......h..");
+    EXPECT_EQ(state.cursor, 2u);
+}
+
+TEST(Typing, APlainLetterInUseIsTakenFromItsCipherLetter) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ QX\nZZQ");
+    tui::handleKey(state, letter('e')); // Q
+    tui::handleKey(state, letter('e')); // X takes e from Q
+    EXPECT_EQ(state.status, "e taken from Q");
+    EXPECT_EQ(keyText(state.key), ".......................e..");
+}
+
+TEST(Typing, EveryChangeIsOneStepOfUndoAndRedo) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ QX\nZZQ");
+    kwtest::typeText(state, "the"); // Q=t X=h Z=e, three steps
+    state.cursor = 0;
+    tui::handleKey(state, letter('h')); // Q=h, taken from X: one step
+    tui::handleKey(state, kwtest::key(KeyKind::Left));
+    tui::handleKey(state, kwtest::key(KeyKind::Delete)); // Q removed
+    tui::handleKey(state, ctrl('K'));                    // cleared
+    EXPECT_EQ(keyText(state.key), "..........................");
+    const std::string history[] = {
+        ".........................e", // before the clear (Q removed, Z=e)
+        "................h........e", // before the removal
+        "................t......h.e", // before Q took h
+        "................t......h..", // before Z=e
+        "................t.........", // before X=h
+        "..........................", // before Q=t
+    };
+    for (const std::string& before : history) {
+        tui::handleKey(state, ctrl('Z'));
+        EXPECT_EQ(keyText(state.key), before);
+    }
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(state.status, "Nothing to undo");
+    for (int i = 4; i >= 0; --i) {
+        tui::handleKey(state, ctrl('Y'));
+        EXPECT_EQ(keyText(state.key), history[static_cast<std::size_t>(i)]);
+    }
+    tui::handleKey(state, ctrl('Y'));
+    EXPECT_EQ(keyText(state.key), "..........................");
+    tui::handleKey(state, ctrl('Y'));
+    EXPECT_EQ(state.status, "Nothing to redo");
+}
+
+TEST(Typing, UndoPutsTheCursorWhereTheChangeWasMade) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ QX\nZZQ");
+    state.cursor = 5;
+    tui::handleKey(state, letter('a'));
+    EXPECT_EQ(state.cursor, 6u);
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(state.cursor, 5u);
+}
+
+TEST(Typing, RemovalKeysAndKeysThatChangeNothing) {
+    for (const tui::KeyEvent removal :
+         {letter(' '), kwtest::key(KeyKind::Backspace), kwtest::key(KeyKind::Delete)}) {
+        tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+        tui::handleKey(state, letter('a'));
+        tui::handleKey(state, kwtest::key(KeyKind::Left));
+        tui::handleKey(state, removal);
+        EXPECT_EQ(keyText(state.key), "..........................");
+        EXPECT_EQ(state.status, "Q removed");
+        tui::handleKey(state, removal);
+        EXPECT_EQ(state.status, "Q has no plain letter yet");
+        // The second removal changed nothing, so it is no step: one undo brings a back.
+        tui::handleKey(state, ctrl('Z'));
+        EXPECT_EQ(keyText(state.key), "................a.........");
+    }
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+    tui::handleKey(state, ctrl('K'));
+    EXPECT_EQ(state.status, "The key is empty already");
+    tui::handleKey(state, letter('1'));
+    EXPECT_EQ(keyText(state.key), "..........................");
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(state.status, "Nothing to undo");
+}
+
+TEST(Typing, ATextWithoutLettersHasNothingToSolve) {
+    tui::WorkbenchState state = kwtest::stateFromText("1234, 5678!\n");
+    const auto says = [&state] {
+        for (const std::string& row : kwtest::screenRows(state)) {
+            if (row.find("There is nothing to solve") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(says()) << "at the start";
+    for (const tui::KeyEvent key :
+         {letter('a'), letter(' '), kwtest::key(KeyKind::Enter), kwtest::key(KeyKind::Right),
+          kwtest::key(KeyKind::PageDown), kwtest::key(KeyKind::Tab), kwtest::click(1, 1), ctrl('Z'),
+          ctrl('K')}) {
+        tui::handleKey(state, key);
+    }
+    EXPECT_EQ(keyText(state.key), "..........................");
+    EXPECT_FALSE(tui::screenCursor(state));
+    tui::handleKey(state, letter('a'));
+    EXPECT_TRUE(says()) << "after a letter typed";
+}
+
+TEST(Typing, QuitKeys) {
+    for (const char c : {'Q', 'C'}) {
+        tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+        tui::handleKey(state, ctrl(c));
+        EXPECT_TRUE(state.quitting);
+    }
+}
+
+} // namespace
