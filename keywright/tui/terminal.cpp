@@ -154,6 +154,9 @@ bool Terminal::start() {
     if (started_) {
         return true;
     }
+    if (!rememberTerminalModes()) {
+        return false;
+    }
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         return false;

@@ -52,10 +52,11 @@ void onExit() {
 
 } // namespace
 
+bool rememberTerminalModes() {
+    return ::tcgetattr(STDIN_FILENO, &savedModes) == 0;
+}
+
 void armTerminalRestore(const char* leaveSequence) {
-    if (::tcgetattr(STDIN_FILENO, &savedModes) != 0) {
-        return;
-    }
     leaveLength = std::min(std::strlen(leaveSequence), leaveBytes.size());
     std::memcpy(leaveBytes.data(), leaveSequence, leaveLength);
     armed = 1;

@@ -5,8 +5,10 @@
 
 namespace tui {
 
-// Remembers the terminal's modes and the bytes that end the full-window display, and
-// installs the handlers. Call before curses changes the modes.
+// Remembers the terminal's modes as they are before curses changes them; false when standard
+// input is no terminal.
+bool rememberTerminalModes();
+// Remembers the bytes that end the full-window display and installs the handlers.
 void armTerminalRestore(const char* leaveSequence);
 // The workbench has given the terminal back itself: nothing more to do.
 void disarmTerminalRestore();

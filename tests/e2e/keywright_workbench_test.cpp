@@ -1,0 +1,371 @@
+// The keywright workbench on a real terminal (tmux) at 80x24 and 120x40: typing, moving, the
+// taken-from case, undo and redo, the candidate list, a long text to its end, resizing, the
+// session kept between runs, Ctrl-S's file, the errors, and the terminal given back.
+#include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/screen_reading.h"
+#include "tests/e2e/support/tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using e2e::TmuxSession;
+
+const std::string program = e2e::programPath("keywright");
+
+struct Size {
+    int width;
+    int height;
+};
+
+// The rows of the screen layout for a window height.
+int statusRow(int height) {
+    return height - 2;
+}
+int keyPlainRow(int height) {
+    return height - 6; // the row under the cipher alphabet of the key panel
+}
+constexpr int keyLettersColumn = 8;
+
+// A row with the unsolved-letter placeholder as '.', so that columns are characters.
+std::string dotted(std::string row) {
+    const std::string dot = "\u00B7";
+    for (std::size_t at = row.find(dot); at != std::string::npos; at = row.find(dot, at)) {
+        row.replace(at, dot.size(), ".");
+    }
+    return row;
+}
+
+// The key as the panel shows it: 26 characters, '.' for a cipher letter not solved.
+std::string shownKey(const TmuxSession& session, int height) {
+    const std::string row = dotted(session.row(keyPlainRow(height)));
+    return row.size() >= keyLettersColumn + 26 ? row.substr(keyLettersColumn, 26) : row;
+}
+
+// Starts the workbench in dir with args, its state directory inside dir; the terminal's
+// modes are written to before.txt and after.txt around the run.
+std::string workbenchCommand(const e2e::ScratchDir& dir, const std::string& args,
+                             const std::string& prog = program) {
+    return "sh -c 'ulimit -c 0; stty -g > before.txt; XDG_STATE_HOME=" + dir.path() + "/state " +
+           prog + " " + args + "; echo status $? > status.txt; stty -g > after.txt; " + "sleep 60'";
+}
+
+bool waitForFile(const e2e::ScratchDir& dir, const std::string& name) {
+    return e2e::waitUntil([&] { return dir.exists(name); }, 5000);
+}
+
+bool waitForKey(const TmuxSession& session, int height, const std::string& key) {
+    return e2e::waitUntil([&] { return shownKey(session, height) == key; });
+}
+
+bool waitForStatus(const TmuxSession& session, int height, const std::string& text) {
+    return e2e::waitUntil(
+        [&] { return session.row(statusRow(height)).find(text) != std::string::npos; });
+}
+
+class Workbench : public ::testing::TestWithParam<Size> {
+  protected:
+    void SetUp() override {
+        if (!e2e::haveTmux()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+    }
+    int width() const { return GetParam().width; }
+    int height() const { return GetParam().height; }
+    std::unique_ptr<TmuxSession> start(const std::string& args) {
+        auto session = std::make_unique<TmuxSession>(dir.path(), workbenchCommand(dir, args),
+                                                     "xterm-256color", width(), height());
+        EXPECT_TRUE(session->waitFor("cipher letters solved")) << dir.path();
+        return session;
+    }
+    void quit(TmuxSession& session) {
+        session.sendKeys({"C-q"});
+        ASSERT_TRUE(waitForFile(dir, "after.txt"));
+        EXPECT_EQ(dir.read("status.txt"), "status 0\n");
+        EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt")) << "the terminal's modes";
+    }
+    e2e::ScratchDir dir;
+};
+
+TEST_P(Workbench, TypingTakingUndoAndRedo) {
+    dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+    auto session = start("puzzle.txt");
+    // The cursor starts on the first letter.
+    EXPECT_EQ(session->cursor(), (std::pair{1, 1}));
+    session->typeText("t");
+    ASSERT_TRUE(waitForKey(*session, height(), "................t........."));
+    EXPECT_TRUE(waitForStatus(*session, height(), "Q is t"));
+    EXPECT_EQ(dotted(session->row(2)).substr(0, 12), " t.. t. ..t.");
+    EXPECT_EQ(session->cursor(), (std::pair{1, 2})) << "the cursor moved on to X";
+    session->typeText("t"); // X takes t from Q
+    ASSERT_TRUE(waitForStatus(*session, height(), "t taken from Q"));
+    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.."));
+    session->typeText("e"); // Z
+    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.."));
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), "................t........."));
+    session->sendKeys({"C-y", "C-y"});
+    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
+    session->sendKeys({"C-k"});
+    EXPECT_TRUE(waitForKey(*session, height(), ".........................."));
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
+    quit(*session);
+}
+
+TEST_P(Workbench, MovingByLetterLineWordAndClick) {
+    dir.write("puzzle.txt", "AB CD\nEFGH IJ\n");
+    auto session = start("puzzle.txt");
+    const auto at = [&](int row, int column) {
+        return e2e::waitUntil([&] { return session->cursor() == std::pair{row, column}; });
+    };
+    session->sendKeys({"Tab"});
+    EXPECT_TRUE(at(1, 4));
+    session->sendKeys({"Down"});
+    EXPECT_TRUE(at(4, 4));
+    session->sendKeys({"End"});
+    EXPECT_TRUE(at(4, 7));
+    session->sendKeys({"Home"});
+    EXPECT_TRUE(at(4, 1));
+    session->sendKeys({"BTab"});
+    EXPECT_TRUE(at(1, 4));
+    session->sendKeys({"Up", "Left"});
+    EXPECT_TRUE(at(1, 2));
+    // A click (SGR mouse report) on the decipherment under I.
+    session->tmux("send-keys -t " + session->name() +
+                  " -H 1b 5b 3c 30 3b 37 3b 36 4d 1b 5b 3c 30 3b 37 3b 36 6d");
+    EXPECT_TRUE(at(4, 6));
+    quit(*session);
+}
+
+TEST_P(Workbench, TheCandidateListAndAcceptingAWord) {
+    dir.write("puzzle.txt", "QXZ ZXQ QXX\n");
+    dir.write("03.dct", "THE\r\nAND\r\nSEE\r\nFOR\r\n");
+    auto session = start("puzzle.txt");
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(session->waitFor("3 words fit QXZ (03.dct)"));
+    EXPECT_TRUE(session->waitFor("1.  THE"));
+    EXPECT_TRUE(session->waitFor("3.  FOR"));
+    session->sendKeys({"Down"});
+    // The chosen word is tried in the text before it is taken.
+    EXPECT_TRUE(e2e::waitUntil([&] { return session->row(2).substr(0, 12) == " and dna ann"; }));
+    EXPECT_EQ(shownKey(*session, height()), "..........................");
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(waitForKey(*session, height(), "................a......n.d"));
+    EXPECT_FALSE(session->waitFor("words fit", 200)) << "the list is closed";
+    // One step: one undo takes the whole word back.
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), ".........................."));
+    // Esc closes without a change.
+    session->sendKeys({"Tab", "Tab", "Enter"});
+    ASSERT_TRUE(session->waitFor("1 word fits QXX"));
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(session->waitForGone("1 word fits QXX"));
+    EXPECT_EQ(shownKey(*session, height()), "..........................");
+    quit(*session);
+}
+
+TEST_P(Workbench, ALongTextScrolledToItsEnd) {
+    std::string text;
+    for (int line = 1; text.size() < 100000; ++line) {
+        text += "QXZ ABCDEF GHIJ KLMNOP QRST UVW XYZ ABCDEFGH IJKL MNOPQR STUV WXYZ ABC DEFG " +
+                std::to_string(line) + "\n";
+    }
+    text += "THE LAST LINE.\n";
+    dir.write("puzzle.txt", text);
+    auto session = start("puzzle.txt");
+    session->tmux("send-keys -t " + session->name() + " -N 1000 NPage");
+    ASSERT_TRUE(session->waitFor("THE LAST LINE.", 20000));
+    // The cursor is on the text's last letter, E.
+    EXPECT_TRUE(waitForStatus(*session, height(), "E "));
+    session->typeText("x");
+    EXPECT_TRUE(waitForStatus(*session, height(), "E is x"));
+    EXPECT_TRUE(session->waitFor("THE LAST LINE."));
+    quit(*session);
+}
+
+TEST_P(Workbench, ResizeReflowsAndASmallWindowShowsANotice) {
+    std::string line;
+    for (int i = 0; i < 20; ++i) {
+        line += "QXZ ABCDEF ";
+    }
+    dir.write("puzzle.txt", line + "\n");
+    auto session = start("puzzle.txt");
+    session->typeText("e");
+    ASSERT_TRUE(waitForKey(*session, height(), "................e........."));
+    session->resize(70, 20);
+    EXPECT_TRUE(session->waitFor("at least 80x24"));
+    session->typeText("z"); // ignored while the notice shows
+    session->resize(100, 30);
+    ASSERT_TRUE(session->waitFor("cipher letters solved"));
+    EXPECT_TRUE(waitForKey(*session, 30, "................e........."));
+    // The long line wrapped at a word's end within 98 columns: nine of its words.
+    const std::string first = session->row(1);
+    EXPECT_EQ(first.size(), 1u + 9 * 11 - 1) << first;
+    session->resize(width(), height());
+    EXPECT_TRUE(waitForKey(*session, height(), "................e........."));
+    quit(*session);
+}
+
+TEST_P(Workbench, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
+    dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+    {
+        auto session = start("puzzle.txt");
+        session->typeText("the");
+        ASSERT_TRUE(waitForKey(*session, height(), "................t......h.e"));
+        quit(*session);
+    }
+    std::filesystem::remove(dir.file("after.txt"));
+    {
+        auto session = start("puzzle.txt");
+        EXPECT_TRUE(waitForKey(*session, height(), "................t......h.e"));
+        EXPECT_TRUE(waitForStatus(*session, height(), "last session is back"));
+        quit(*session);
+    }
+    std::filesystem::remove(dir.file("after.txt"));
+    {
+        auto session = start("--fresh puzzle.txt");
+        EXPECT_TRUE(waitForKey(*session, height(), ".........................."));
+        quit(*session);
+    }
+    // A damaged session file is ignored with a message.
+    std::filesystem::remove(dir.file("after.txt"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("state/keywright"))) {
+        std::string content = e2e::readFile(entry.path().string());
+        content[content.find("key ") + 5] = 'q';
+        std::ofstream(entry.path(), std::ios::trunc) << content;
+    }
+    {
+        auto session = start("puzzle.txt");
+        EXPECT_TRUE(waitForStatus(*session, height(), "damaged and is ignored"));
+        EXPECT_EQ(shownKey(*session, height()), "..........................");
+        quit(*session);
+    }
+}
+
+TEST_P(Workbench, CtrlSAppendsTheDecipherment) {
+    dir.write("puzzle.txt", "QXZ, QX!\r\n\r\n\"ZZQ\" 42\n");
+    dir.write("solution.sln", "earlier\n");
+    auto session = start("puzzle.txt");
+    session->typeText("th");
+    ASSERT_TRUE(waitForKey(*session, height(), "................t......h.."));
+    session->sendKeys({"C-s"});
+    ASSERT_TRUE(waitForStatus(*session, height(), "Saved to " + dir.path()));
+    session->typeText("e");
+    ASSERT_TRUE(waitForKey(*session, height(), "................t......h.e"));
+    session->sendKeys({"C-s"});
+    ASSERT_TRUE(e2e::waitUntil([&] { return dir.read("solution.sln").size() > 40; }));
+    EXPECT_EQ(dir.read("solution.sln"), "earlier\n"
+                                        "th_, th!\n\n\"__t\" 42\n\n"
+                                        "the, th!\n\n\"eet\" 42\n\n");
+    quit(*session);
+}
+
+TEST_P(Workbench, ASaveThatFailsSaysSoAndTheWorkGoesOn) {
+    dir.write("puzzle.txt", "QXZ\n");
+    std::filesystem::create_directory(dir.file("solution.sln"));
+    auto session = start("puzzle.txt");
+    session->sendKeys({"C-s"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Not saved: "));
+    EXPECT_TRUE(waitForStatus(*session, height(), "Is a directory"));
+    session->typeText("a");
+    EXPECT_TRUE(waitForKey(*session, height(), "................a........."));
+    quit(*session);
+}
+
+TEST_P(Workbench, TheInstalledListsWhenTheDirectoryHasNone) {
+    // An installed tree of its own: PREFIX/bin/keywright and PREFIX/share/keywright/words.
+    const std::string prefix = dir.file("prefix");
+    std::filesystem::create_directories(prefix + "/bin");
+    std::filesystem::create_directories(prefix + "/share/keywright/words");
+    std::filesystem::copy_file(program, prefix + "/bin/keywright");
+    std::filesystem::permissions(prefix + "/bin/keywright", std::filesystem::perms::owner_all);
+    dir.write("prefix/share/keywright/words/03.dct", "CAT\nDOG\n");
+    dir.write("puzzle.txt", "QXZ QXZR\n");
+    TmuxSession session(dir.path(), workbenchCommand(dir, "puzzle.txt", prefix + "/bin/keywright"),
+                        "xterm-256color", width(), height());
+    ASSERT_TRUE(session.waitFor("cipher letters solved"));
+    session.sendKeys({"Enter"});
+    EXPECT_TRUE(session.waitFor("2 words fit QXZ (03.dct)"));
+    session.sendKeys({"Escape", "Tab", "Enter"});
+    EXPECT_TRUE(waitForStatus(session, height(), "No word list for words of 4 letters"));
+    quit(session);
+}
+
+TEST_P(Workbench, ATextWithoutLetters) {
+    dir.write("puzzle.txt", "1234 5678\n");
+    auto session = start("puzzle.txt");
+    EXPECT_TRUE(waitForStatus(*session, height(), "There is nothing to solve"));
+    session->typeText("a");
+    session->sendKeys({"Enter", "PPage"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "There is nothing to solve"));
+    quit(*session);
+}
+
+TEST_P(Workbench, FlowControlIsOffWhileRunningAndTheTerminalComesBackAfterASignal) {
+    dir.write("puzzle.txt", "QXZ\n");
+    auto session = start("puzzle.txt");
+    const std::string tty = session->value("#{pane_tty}");
+    const std::vector<std::string> modes = e2e::words(e2e::shellOutput("stty -a < " + tty));
+    EXPECT_NE(std::find(modes.begin(), modes.end(), "-ixon"), modes.end());
+    EXPECT_NE(std::find(modes.begin(), modes.end(), "-icanon"), modes.end());
+    const int shell = session->panePid();
+    std::istringstream children(e2e::shellOutput("ps -o pid= --ppid " + std::to_string(shell)));
+    int pid = -1;
+    children >> pid;
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitForFile(dir, "after.txt"));
+    EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+    EXPECT_EQ(session->value("#{alternate_on}"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Workbench, ::testing::Values(Size{80, 24}, Size{120, 40}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
+    e2e::ScratchDir dir;
+    dir.write("puzzle.txt", "QXZ\n");
+    std::filesystem::create_directory(dir.file("folder"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"missing.txt"}, "keywright: cannot open missing.txt: No such file or directory\n"},
+        {{"folder"}, "keywright: folder is a directory, not a cipher file\n"},
+        {{"puzzle.txt"}, "keywright: the workbench needs a terminal (standard input and output)\n"},
+        {{}, "keywright: no FILE given (try keywright --help)\n"},
+        {{"--colour", "puzzle.txt"}, "keywright: unknown option --colour (try keywright --help)\n"},
+        {{"puzzle.txt", "other.txt"}, "keywright: one FILE only (try keywright --help)\n"},
+        {{"solve", "puzzle.txt"}, "keywright: solve is not built in this version\n"},
+    };
+    for (const Case& c : cases) {
+        const e2e::RunResult result = e2e::runProgram(program, c.args, dir.path());
+        EXPECT_EQ(result.status, 1) << c.err;
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+    for (const std::string option : {"--help", "--version"}) {
+        const e2e::RunResult result = e2e::runProgram(program, {option}, dir.path());
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_NE(result.out.find("keywright"), std::string::npos) << option;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+} // namespace
