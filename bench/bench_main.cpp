@@ -96,6 +96,15 @@ void printSummary(const RecordingReporter& reporter) {
     printTime(reporter, "start-up to the any-key line, 1 MB", "BM_Startup", 30.0, "under 30 ms");
     printCounter(reporter, "peak memory of the workbench", "BM_Startup", "peak_kB", "kB", 8192,
                  "under 8 MB");
+    printCounter(reporter, "keywright: slowest key, 100 000", "BM_KeywrightKey", "worst_ms", "ms",
+                 10, "under 10 ms");
+    printCounter(reporter, "keywright: same, on a terminal", "BM_KeywrightKeyTerminal", "worst_ms",
+                 "ms", 10, "under 10 ms");
+    printCounter(reporter, "keywright: slowest word list", "BM_KeywrightCandidates", "worst_ms",
+                 "ms", 20, "under 20 ms");
+    printRatio(reporter, "keywright: word list, mean", "BM_KeywrightCandidates", 3.0, "within 3x");
+    printCounter(reporter, "keywright: bytes of a letter typed", "BM_KeywrightLetterBytes", "bytes",
+                 "bytes", 2048, "only changed cells");
 }
 
 } // namespace
