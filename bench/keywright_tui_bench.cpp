@@ -2,6 +2,7 @@
 // (in the program's own state and views, and end to end through a pseudo-terminal), the
 // candidate list from the starter lists beside a plain line-by-line search, and the bytes
 // sent for one letter typed in a 2 000-character text.
+#include "bench/in_directory.h"
 #include "bench/pty_session.h"
 #include "bench/run_tool.h"
 #include "bench/scratch_data.h"
@@ -195,18 +196,7 @@ const std::vector<std::string>& candidateWords() {
     return words;
 }
 
-class InDirectory {
-  public:
-    explicit InDirectory(const std::string& dir) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InDirectory() { std::filesystem::current_path(previous_); }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-};
+using bench::InDirectory;
 
 // The starter lists in a directory of their own.
 std::string starterListsDir() {

@@ -1,5 +1,6 @@
 // The Match search's pass over a list of 200 000 eight-letter entries that none fits, beside
 // a plain line-by-line read of the same file that forms each line's letter-pattern code.
+#include "bench/in_directory.h"
 #include "bench/scratch_data.h"
 #include "platform/video.h"
 #include "workbench/core/solver_state.h"
@@ -18,19 +19,7 @@ namespace {
 
 constexpr std::size_t entryCount = 200000;
 
-// Runs in the list's directory, where the search looks the list up; back again afterwards.
-class InDirectory {
-  public:
-    explicit InDirectory(const std::string& dir) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InDirectory() { std::filesystem::current_path(previous_); }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-};
+using bench::InDirectory;
 
 void BM_MatchSearch(benchmark::State& run) {
     const InDirectory here(bench::eightLetterListDir(entryCount));

@@ -4,37 +4,30 @@
 namespace tui {
 namespace {
 
-void jumpTo(WorkbenchState& state, std::size_t cursor) {
-    if (cursor < state.text.letters.size()) {
-        state.cursor = cursor;
+// Puts the key of a step taken back (undo) or made again (redo) in place, with the cursor
+// where the change was made.
+void restoreStep(WorkbenchState& state, const std::optional<KeyStep>& step, bool undoing) {
+    if (!step) {
+        setStatus(state, undoing ? "Nothing to undo" : "Nothing to redo");
+        return;
+    }
+    state.key = undoing ? step->before : step->after;
+    ++state.keyVersion;
+    if (step->cursor < state.text.letters.size()) {
+        state.cursor = step->cursor;
         followCursor(state);
     }
+    setStatus(state, undoing ? "Undone" : "Redone");
 }
 
 } // namespace
 
 void undoCommand(WorkbenchState& state, const KeyEvent&) {
-    const auto step = state.history.undo();
-    if (!step) {
-        setStatus(state, "Nothing to undo");
-        return;
-    }
-    state.key = step->before;
-    ++state.keyVersion;
-    jumpTo(state, step->cursor);
-    setStatus(state, "Undone");
+    restoreStep(state, state.history.undo(), true);
 }
 
 void redoCommand(WorkbenchState& state, const KeyEvent&) {
-    const auto step = state.history.redo();
-    if (!step) {
-        setStatus(state, "Nothing to redo");
-        return;
-    }
-    state.key = step->after;
-    ++state.keyVersion;
-    jumpTo(state, step->cursor);
-    setStatus(state, "Redone");
+    restoreStep(state, state.history.redo(), false);
 }
 
 void clearKeyCommand(WorkbenchState& state, const KeyEvent&) {
