@@ -95,7 +95,10 @@ void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case KeyKind::Enter: {
         const Key after = trialKey(state);
-        const std::string chosen = list.words[list.chosen];
+        std::string chosen = list.words[list.chosen];
+        for (char& c : chosen) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
         state.mode = Mode::Text;
         changeKey(state, after);
         setStatus(state, list.word + " is " + chosen);

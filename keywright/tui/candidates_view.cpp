@@ -19,8 +19,16 @@ void drawCandidates(const WorkbenchState& state, CellGrid& grid) {
                               list.word + " (" + list.listName + ")";
     drawBox(grid, area.top, left, area.rows, columns, title);
     const int inside = area.rows - 3; // the frame and the line of keys
+    // The chosen word is always shown, whatever the window's size.
+    std::size_t top = list.top;
+    const std::size_t rows = static_cast<std::size_t>(std::max(inside, 1));
+    if (list.chosen >= top + rows) {
+        top = list.chosen + 1 - rows;
+    } else if (list.chosen < top) {
+        top = list.chosen;
+    }
     for (int i = 0; i < inside; ++i) {
-        const std::size_t index = list.top + static_cast<std::size_t>(i);
+        const std::size_t index = top + static_cast<std::size_t>(i);
         if (index >= count) {
             break;
         }

@@ -18,6 +18,9 @@ WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int wid
 
 void resizeWorkbench(WorkbenchState& state, int width, int height) {
     state.screen = screenLayoutFor(width, height);
+    if (state.screen.tooSmall) {
+        return; // laid out again when the window is large enough
+    }
     if (state.layout.width != state.screen.textWidth || state.layout.rows.empty()) {
         state.layout = layOutText(state.text, state.screen.textWidth);
     }

@@ -140,7 +140,8 @@ TEST(Moving, AResizeReflowsAndKeepsTheCursorOnItsLetter) {
 }
 
 TEST(Moving, ASmallWindowShowsANoticeUntilEnlarged) {
-    tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+    // Started in a small window: the text is laid out once the window is large enough.
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ", 60, 20);
     for (const auto& [width, height] : {std::pair{79, 24}, std::pair{80, 23}, std::pair{40, 10}}) {
         tui::resizeWorkbench(state, width, height);
         const auto rows = kwtest::screenRows(state);
@@ -156,6 +157,9 @@ TEST(Moving, ASmallWindowShowsANoticeUntilEnlarged) {
     tui::resizeWorkbench(state, 80, 24);
     tui::handleKey(state, kwtest::letter('e'));
     EXPECT_EQ(kwtest::keyText(state.key), "................e.........");
+    EXPECT_EQ(
+        kwtest::screenRows(state)[static_cast<std::size_t>(state.screen.textTop)].substr(0, 5),
+        " QXZ ");
 }
 
 } // namespace
