@@ -3,6 +3,7 @@
 #include "keywright/tui/candidate_list.h"
 #include "keywright/tui/commands.h"
 #include "keywright/tui/text_motion.h"
+#include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
 
 #include <algorithm>
@@ -93,6 +94,18 @@ void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
         state.mode = Mode::Text;
         setStatus(state, "");
         return;
+    case KeyKind::Click: {
+        const auto clicked = candidateAtCell(state, key.row, key.column);
+        if (!clicked) {
+            return;
+        }
+        if (*clicked != list.chosen) {
+            list.chosen = *clicked;
+            break;
+        }
+        // A click on the chosen word takes it, as Enter does.
+        [[fallthrough]];
+    }
     case KeyKind::Enter: {
         const Key after = trialKey(state);
         std::string chosen = list.words[list.chosen];

@@ -29,6 +29,8 @@ void drawText(const WorkbenchState& state, CellGrid& grid);
 void drawKeyPanel(const WorkbenchState& state, CellGrid& grid);
 void drawStatus(const WorkbenchState& state, CellGrid& grid);
 void drawCandidates(const WorkbenchState& state, CellGrid& grid);
+// The word of the open candidate list shown at a screen cell, if any.
+std::optional<std::size_t> candidateAtCell(const WorkbenchState& state, int row, int column);
 void drawHelp(const WorkbenchState& state, CellGrid& grid);
 void drawSmallWindowNotice(const WorkbenchState& state, CellGrid& grid);
 // A framed box with a title; the rows inside are top + 1 .. top + rows - 2.

@@ -73,6 +73,31 @@ TEST_F(Candidates, TheChosenWordGoesIntoTheKeyAsOneStep) {
     EXPECT_EQ(keyText(state.key), "..........................");
 }
 
+TEST_F(Candidates, AClickChoosesAWordAndASecondClickTakesIt) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ ZXQ");
+    tui::handleKey(state, key(KeyKind::Enter));
+    const auto rows = kwtest::screenRows(state);
+    int row = -1;
+    int column = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t at = rows[r].find("2.  AND");
+        if (at != std::string::npos) {
+            row = static_cast<int>(r);
+            // Columns count characters; the box's frame before it is one character of 3 bytes.
+            column = static_cast<int>(at) - 2;
+        }
+    }
+    ASSERT_GE(row, 0);
+    tui::handleKey(state, kwtest::click(row, column));
+    EXPECT_EQ(state.candidates.chosen, 1u);
+    EXPECT_EQ(keyText(state.key), "..........................");
+    tui::handleKey(state, kwtest::click(state.screen.statusRow, 1)); // outside the list
+    EXPECT_EQ(state.mode, tui::Mode::Candidates);
+    tui::handleKey(state, kwtest::click(row, column));
+    EXPECT_EQ(state.mode, tui::Mode::Text);
+    EXPECT_EQ(keyText(state.key), "................a......n.d");
+}
+
 TEST_F(Candidates, ScrollingChoosingAndClosing) {
     std::string list;
     for (int i = 0; i < 600; ++i) {
