@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +34,7 @@ constexpr const char* usageText =
     "  --version   show the version\n";
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
 constexpr std::size_t fileSizeLimit = 64u << 20;
+constexpr std::size_t sessionSizeLimit = 4096;
 
 struct Options {
     bool fresh = false;
@@ -126,10 +126,13 @@ void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& pat
     if (!in) {
         return;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    // A session file is a few lines: anything much longer is no session file.
+    std::string content(sessionSizeLimit + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
     tui::SavedSession saved;
-    if (tui::parseSession(content.str(), hash, size, saved) != tui::SessionRead::Restored) {
+    if (content.size() > sessionSizeLimit ||
+        tui::parseSession(content, hash, size, saved) != tui::SessionRead::Restored) {
         tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
         return;
     }

@@ -134,7 +134,11 @@ SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_vie
         return SessionWrite::Failed;
     }
     const std::string temporary = path.string() + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A file left by an earlier run of the same process number goes first; the new one is
+    // made afresh, never through a link.
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = temporary + ": " + std::strerror(errno);
         return SessionWrite::Failed;
