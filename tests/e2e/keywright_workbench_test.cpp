@@ -37,12 +37,18 @@ int keyPlainRow(int height) {
 constexpr int keyLettersColumn = 8;
 
 // A row with the unsolved-letter placeholder as '.', so that columns are characters.
-std::string dotted(std::string row) {
+std::string dotted(const std::string& row) {
     const std::string dot = "\u00B7";
-    for (std::size_t at = row.find(dot); at != std::string::npos; at = row.find(dot, at)) {
-        row.replace(at, dot.size(), ".");
+    std::string out;
+    for (std::size_t at = 0; at < row.size();) {
+        if (row.compare(at, dot.size(), dot) == 0) {
+            out += '.';
+            at += dot.size();
+        } else {
+            out += row[at++];
+        }
     }
-    return row;
+    return out;
 }
 
 // The key as the panel shows it: 26 characters, '.' for a cipher letter not solved.
