@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* versionText = "keywright 1.0\n";
 constexpr const char* usageText =
     "Usage: keywright [--fresh] FILE\n"
     "       keywright solve [OPTIONS] FILE\n"
@@ -154,7 +153,7 @@ int runWorkbench(int argc, char** argv) {
         std::fputs(usageText, stdout);
         return 0;
     case Parse::Version:
-        std::fputs(versionText, stdout);
+        std::printf("keywright %s\n", KEYWRIGHT_VERSION);
         return 0;
     case Parse::Error:
         return 1;
