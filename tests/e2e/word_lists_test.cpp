@@ -12,7 +12,12 @@
 namespace {
 
 std::string listName(int length) {
-    return (length < 10 ? "0" : "") + std::to_string(length) + ".dct";
+    std::string name = std::to_string(length);
+    if (name.size() < 2) {
+        name.insert(name.begin(), '0');
+    }
+    name += ".dct";
+    return name;
 }
 
 // The words of a list, each line's CR LF removed; a line without it fails the test.
