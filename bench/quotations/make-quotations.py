@@ -155,8 +155,12 @@ def sentences(paragraph):
     return [s for s in out if s]
 
 
-def self_contained(sentence):
-    """A sentence that reads alone: no dialogue, names, dashes or lead-in word."""
+def self_contained(sentence, lower_words):
+    """A sentence that reads alone: no dialogue, names, dashes or lead-in word.
+
+    lower_words holds the words the book writes in lower case somewhere, which
+    tells a name (Anne) from an ordinary word that opens the sentence (Another).
+    """
     if not re.fullmatch(r"[A-Z][A-Za-z ,;:'.!?()-]*[.!?]", sentence):
         return False
     if "--" in sentence or "(" in sentence:
@@ -164,12 +168,15 @@ def self_contained(sentence):
     words = re.findall(r"[A-Za-z']+", sentence)
     if words[0].lower() in CONTEXT_OPENERS:
         return False
+    if words[0] != "I" and words[0].lower() not in lower_words:
+        return False
     # A capital after the first word marks a name, which a general saying lacks.
     return all(w == "I" or not w[0].isupper() for w in words[1:])
 
 
 def novel_passages(lines):
     """Self-contained single sentences from a novel given as lines of text."""
+    lower_words = set(re.findall(r"\b[a-z]+\b", "\n".join(lines)))
     passages = []
     paragraph = []
     for line in lines + [""]:
@@ -181,7 +188,7 @@ def novel_passages(lines):
         if not text:
             continue
         for s in sentences(text):
-            if self_contained(s):
+            if self_contained(s, lower_words):
                 passages.append(s)
     return passages
 
@@ -198,7 +205,13 @@ def austen(root):
 def melville(root):
     db = os.path.join(root, "usr/lib/R/site-library/tokenizers/data/Rdata.rdb")
     text = max((s for found in r_lazyload_strings(db) for s in found), key=len)
-    return novel_passages(text.splitlines())
+    # The novel proper: from its first chapter (after the etymology and the extracts
+    # from other authors) to the end of the story (before the e-text's licence).
+    start = text.find("CHAPTER 1. Loomings.")
+    end = text.find("End of Project Gutenberg")
+    if start < 0 or end < start:
+        sys.exit("make-quotations: Moby-Dick's first chapter or its end not found")
+    return novel_passages(text[start:end].splitlines())
 
 
 def devil(root):
