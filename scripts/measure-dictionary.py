@@ -22,7 +22,8 @@ A word is a run of letters of a quotation's plain text, 2 to 18 letters long
   at the offers in list order until the right word comes, which it accepts into
   the key; when the right word never comes it has looked at every offer. A
   quotation is solved when the key then gives every one of its letters. Offers
-  per word found is all offers looked at divided by the words accepted.
+  per word found is all offers looked at divided by the words accepted; the
+  last figure is the share of those offers spent on words the lists lack.
 
 The offers follow Match's entry test: an entry fits when it is exactly as many
 letters as the word, has the same letter-pattern code, agrees with every letter
@@ -94,7 +95,7 @@ def read_quotations(path, split):
 
 def measure(lists, quotations):
     total = in_lists = first = first3 = first10 = 0
-    solved = looked = found = 0
+    solved = looked = found = wasted = 0
     for q in quotations:
         plain_words = [w.upper() for w in words_of(q["plain"])]
         cipher_words = [w.upper() for w in words_of(q["cipher"])]
@@ -117,15 +118,19 @@ def measure(lists, quotations):
             if all(c in key for c in cipher):
                 continue
             used = set(key.values())
+            offers = 0
             for entry in lists[len(cipher)][1].get(pattern_code(cipher), []):
                 if not fits(entry, cipher, key, used):
                     continue
-                looked += 1
+                offers += 1
                 if entry.upper() == plain:
                     found += 1
                     for c, p in zip(cipher, plain.lower()):
                         key[c] = p
                     break
+            else:
+                wasted += offers
+            looked += offers
         solved += all(key.get(c) == p for c, p in truth.items())
     return {
         "quotations": len(quotations),
@@ -136,6 +141,7 @@ def measure(lists, quotations):
         "first 10": first10 / total,
         "solved": solved / len(quotations),
         "offers per word found": looked / found if found else float("inf"),
+        "offers for words never offered": wasted / looked if looked else 0.0,
     }
 
 
@@ -162,6 +168,10 @@ def main():
     print(f"right word among the first 10:      {100 * figures['first 10']:5.1f} %")
     print(f"quotations solved by Match alone:   {100 * figures['solved']:5.1f} %")
     print(f"offers looked at per word found:    {figures['offers per word found']:7.2f}")
+    print(
+        "of those offers, for words never offered: "
+        f"{100 * figures['offers for words never offered']:5.1f} %"
+    )
 
 
 if __name__ == "__main__":

@@ -95,23 +95,27 @@ TEST(MeasureDictionary, FiguresFollowMatchInListOrder) {
     // at CAT, THE for THE; at CAT for CAT (T is known); at SAT only for SAT (CAT now has
     // a used letter, THE a wrong one); passes over HAT and AT (all their letters known);
     // and in the second quotation looks at CAT, THE and then BOY for DOG, which never
-    // comes: 4 + 3 offers for 4 words found. THE first saves one offer at each search
-    // that passed over CAT.
+    // comes: 4 + 3 offers for 4 words found, 1 of them (BOY) for a word the lists lack.
+    // THE first saves one offer at each search that passed over CAT.
     const Measurement cases[] = {
-        {"CAT\r\nTHE\r\nSAT\r\nHAT\r\nBOY\r\n", "quotations: 2 (all), words: 8\n"
-                                                "words in the lists:                  87.5 %\n"
-                                                "right word offered first:            25.0 %\n"
-                                                "right word among the first 3:        75.0 %\n"
-                                                "right word among the first 10:       87.5 %\n"
-                                                "quotations solved by Match alone:    50.0 %\n"
-                                                "offers looked at per word found:       1.75\n"},
-        {"THE\r\nCAT\r\nSAT\r\nHAT\r\nBOY\r\n", "quotations: 2 (all), words: 8\n"
-                                                "words in the lists:                  87.5 %\n"
-                                                "right word offered first:            50.0 %\n"
-                                                "right word among the first 3:        75.0 %\n"
-                                                "right word among the first 10:       87.5 %\n"
-                                                "quotations solved by Match alone:    50.0 %\n"
-                                                "offers looked at per word found:       1.25\n"},
+        {"CAT\r\nTHE\r\nSAT\r\nHAT\r\nBOY\r\n",
+         "quotations: 2 (all), words: 8\n"
+         "words in the lists:                  87.5 %\n"
+         "right word offered first:            25.0 %\n"
+         "right word among the first 3:        75.0 %\n"
+         "right word among the first 10:       87.5 %\n"
+         "quotations solved by Match alone:    50.0 %\n"
+         "offers looked at per word found:       1.75\n"
+         "of those offers, for words never offered:  14.3 %\n"},
+        {"THE\r\nCAT\r\nSAT\r\nHAT\r\nBOY\r\n",
+         "quotations: 2 (all), words: 8\n"
+         "words in the lists:                  87.5 %\n"
+         "right word offered first:            50.0 %\n"
+         "right word among the first 3:        75.0 %\n"
+         "right word among the first 10:       87.5 %\n"
+         "quotations solved by Match alone:    50.0 %\n"
+         "offers looked at per word found:       1.25\n"
+         "of those offers, for words never offered:  20.0 %\n"},
     };
     for (const Measurement& c : cases) {
         e2e::ScratchDir dir;
