@@ -73,6 +73,9 @@ class TerminalKeySource final : public KeySource {
         const bool wasTooSmall = tooSmall_;
         tooSmall_ = !presentImage();
         if (wasTooSmall && !tooSmall_) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            while (poll(&input, 1, 0) > 0 && readReadyBytes(decoder_)) {
+            }
             decoder_.pause();
             dropQueued();
         }
