@@ -22,6 +22,9 @@ void setRestoreModes(const termios* saved, const termios* active);
 // cursor ...) and on continuing after a stop; nullptr clears them.
 void setRestoreBytes(const char* leave, std::size_t leaveLength, const char* enter,
                      std::size_t enterLength);
+// Writes the bytes straight to standard output's file descriptor (after curses has flushed
+// its own output); async-signal-safe.
+void writeToTerminal(const char* bytes, std::size_t length);
 // Gives the terminal back now; async-signal-safe.
 void restoreTerminalNow();
 

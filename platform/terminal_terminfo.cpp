@@ -31,17 +31,6 @@ int intoStream(int c) {
     return std::fputc(c, stdout);
 }
 
-void writeAll(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(STDOUT_FILENO, bytes, length);
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
 } // namespace
 
 Terminfo loadTerminfo() {
@@ -99,7 +88,7 @@ void writePadded(const char* text) {
     char bytes[1024];
     std::size_t length = 0;
     if (appendPadded(bytes, sizeof bytes, length, text)) {
-        writeAll(bytes, length);
+        writeToTerminal(bytes, length);
     }
 }
 
