@@ -178,6 +178,10 @@ bool startTerminal() {
     // Installed before curses starts, so that curses keeps these handlers as they are.
     detail::installResizeHandler();
     detail::installRestoreHandlers();
+    // curses loads the entry afresh for its screen: the copy read for the checks goes.
+    if (cur_term != nullptr) {
+        del_curterm(cur_term);
+    }
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         setProblem("the terminal cannot be set up for the full screen");
