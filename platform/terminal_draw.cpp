@@ -180,6 +180,10 @@ void startPresenter() {
     noticeShown = false;
 }
 
+bool noticeShowing() {
+    return noticeShown;
+}
+
 const char* cursorStyleReset() {
     return cursorStyleBack;
 }

@@ -66,6 +66,8 @@ void addTerminalKeys(KeyDecoder& decoder);
 void startPresenter();
 // False while the terminal is too small and a notice stands in place of the image.
 bool presentImage();
+// True while that notice is on the terminal.
+bool noticeShowing();
 void stopPresenter();
 // The bytes that put the cursor style back (terminfo Se), or "" when there is none.
 const char* cursorStyleReset();

@@ -26,11 +26,11 @@ class TerminalKeySource final : public KeySource {
         }
         bool presented = false;
         for (;;) {
-            if (redrawPending != 0 || tooSmall_) {
+            if (redrawPending != 0 || noticeShowing()) {
                 presented = true;
                 showImage();
             }
-            if (tooSmall_) {
+            if (noticeShowing()) {
                 dropQueued();
                 readSome();
                 continue;
@@ -70,9 +70,8 @@ class TerminalKeySource final : public KeySource {
     // Shows the image, or the notice while the terminal is too small; coming back from the
     // notice, what was typed meanwhile (a sequence half read included) is dropped.
     void showImage() {
-        const bool wasTooSmall = tooSmall_;
-        tooSmall_ = !presentImage();
-        if (wasTooSmall && !tooSmall_) {
+        const bool wasTooSmall = noticeShowing();
+        if (presentImage() && wasTooSmall) {
             pollfd input{STDIN_FILENO, POLLIN, 0};
             while (poll(&input, 1, 0) > 0 && readReadyBytes(decoder_)) {
             }
@@ -111,7 +110,6 @@ class TerminalKeySource final : public KeySource {
     KeyDecoder decoder_;
     bool prepared_ = false;
     bool scanDue_ = false;
-    bool tooSmall_ = false;
     std::array<unsigned char, 64> typedAhead_{};
     std::size_t typedAheadCount_ = 0;
     std::size_t typedAheadTaken_ = 0;

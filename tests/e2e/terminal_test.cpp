@@ -409,6 +409,31 @@ TEST(TerminalWorkbench, KeysTypedWhileTheNoticeIsShownAreDropped) {
     }
 }
 
+// Keys typed under the notice while the file is still read are dropped as well: the banner
+// still waits for its key once the terminal is enlarged.
+TEST(TerminalWorkbench, KeysTypedUnderTheNoticeWhileTheFileIsReadAreDropped) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    ASSERT_EQ(e2e::shellOutput("mkfifo " + work.dir.file("fifo") + " && echo made"), "made\n");
+    // The writer waits a second before it writes the text.
+    TmuxSession session(work.dir.path(),
+                        "sh -c '(sleep 1; cat puzzle.txt) > fifo & " + e2e::programPath("solvara") +
+                            " fifo; sleep 60'",
+                        "xterm-256color", 60, 20);
+    ASSERT_TRUE(session.waitFor("at least 80 x 25", 10000));
+    session.sendKeys({"x", "F10"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(session.waitFor(pressAnyKeyShown, 100))
+        << "a key typed under the notice ended the wait";
+    session.sendKeys({"Space"});
+    EXPECT_TRUE(session.waitFor("Command ?", 5000));
+}
+
 // Reading a cipher file that never ends, or never speaks: the keys still end the program,
 // the terminal given back in good order.
 TEST(TerminalWorkbench, KeysEndTheProgramWhileTheFileIsRead) {
