@@ -50,16 +50,17 @@ int main(int argc, char** argv) {
     if (!platform::dosOpenRead(cipherFile, argv[1])) {
         missingFileExit(argv[1]);
     }
-    if (!platform::haveTerminal() || !platform::startTerminal()) {
-        std::fputs("solvara: the workbench needs a terminal on standard input and output\n",
-                   stderr);
+    if (!platform::startTerminal()) {
+        std::fprintf(stderr, "solvara: %s\n", platform::terminalProblem());
         platform::dosClose(cipherFile);
         return 1;
     }
     showBanner();
     platform::presentDisplay();
+    platform::startKeyWatch();
     readCipherText(cipherFile, state);
     finishStatistics(state);
+    platform::stopKeyWatch();
     waitAnyKey();
     drawCipherScreen(state.cipherText.data(), state.textLength);
     runCommandLoop(state);
