@@ -102,11 +102,16 @@ TEST(Lexgrow, UsageAndMissingFileTexts) {
         EXPECT_EQ(r.status, 0);
     }
     for (const std::string& name :
-         {std::string("nosuch.txt"), std::string(300, 'n') + ".txt", std::string(".")}) {
+         {std::string("nosuch.txt"), std::string(300, 'n') + ".txt", std::string("a.txt/x")}) {
         const e2e::RunResult r = lexgrow(dir, {name});
         EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a");
         EXPECT_EQ(r.status, 1);
     }
+    // A name that exists but cannot be read is reported with its reason.
+    const e2e::RunResult directory = lexgrow(dir, {"."});
+    EXPECT_EQ(directory.out,
+              "\n*** File . cannot be read (Is a directory) - aborting process.\n\n\a");
+    EXPECT_EQ(directory.status, 1);
 }
 
 TEST(Lexgrow, TheTextFileNameIgnoresCase) {

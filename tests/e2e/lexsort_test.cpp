@@ -195,7 +195,7 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         {{"ABCDEFGH.DCT"}, "\nFilename ABCDEFGH.DCT too long", 1},
         {{"05.DCT"}, "File 05.DCT.DCT not exist", 1},
         {{"07"}, "File 07.DCT not exist", 1},
-        {{"sub"}, "File sub.DCT not exist", 1},
+        {{"sub"}, "File sub.DCT cannot be read (Is a directory)", 1},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.out);

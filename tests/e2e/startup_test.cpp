@@ -39,7 +39,7 @@ TEST(WorkbenchStartup, AVeryLongNameIsQuotedWhole) {
 TEST(WorkbenchStartup, ADirectoryIsNotACipherText) {
     e2e::ScratchDir dir;
     const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {"."}, dir.path());
-    EXPECT_EQ(r.out, "\n*** File . does not exist - aborting process.\n\n\a");
+    EXPECT_EQ(r.out, "\n*** File . cannot be read (Is a directory) - aborting process.\n\n\a");
     EXPECT_EQ(r.status, 1);
 }
 
