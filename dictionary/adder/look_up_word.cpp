@@ -18,6 +18,8 @@ namespace {
 // A list found in memory is looked at again on disk when this much time has passed since
 // its last look, or after any answer was read: another program can change it meanwhile.
 constexpr auto recheckAfter = std::chrono::milliseconds(2);
+// The clock is read once every so many look-ups.
+constexpr unsigned clockEvery = 32;
 
 struct ListInRun {
     KnownList known;
@@ -28,16 +30,22 @@ struct ListInRun {
 std::array<ListInRun, longestWord + 1> lists;
 // Advanced at every answer read: every list is looked at again after one.
 std::uint64_t answerRound = 1;
+unsigned lookUps = 0;
+std::chrono::steady_clock::time_point clockRead{};
 
-bool needsLook(const ListInRun& list, std::chrono::steady_clock::time_point now) {
+bool needsLook(const ListInRun& list) {
+    if (++lookUps % clockEvery == 0) {
+        clockRead = std::chrono::steady_clock::now();
+    }
     return !list.known.loaded || list.checkedInRound != answerRound ||
-           now - list.checkedAt >= recheckAfter;
+           clockRead - list.checkedAt >= recheckAfter;
 }
 
 ListState look(ListInRun& list, const char* name, int length) {
     const ListState state = refreshList(list.known, name, length);
     list.checkedInRound = answerRound;
-    list.checkedAt = std::chrono::steady_clock::now();
+    clockRead = std::chrono::steady_clock::now();
+    list.checkedAt = clockRead;
     return state;
 }
 
@@ -77,8 +85,7 @@ LookUpResult lookUpWord(const char* word, int length) {
     const char* listName = wordListName(length);
     const std::string_view wanted(word, static_cast<std::size_t>(length));
     ListInRun& list = lists[static_cast<std::size_t>(length)];
-    if (needsLook(list, std::chrono::steady_clock::now()) &&
-        look(list, listName, length) == ListState::Missing) {
+    if (needsLook(list) && look(list, listName, length) == ListState::Missing) {
         platform::consoleWrite("PROBLEM");
         return LookUpResult::MissingList;
     }
