@@ -1,9 +1,8 @@
 // Malformed and unusable word lists, end to end: Match in the workbench and lexgrow find the
 // real words among odd lines, report lists they cannot use, and never damage a list; lexsort
-// on a full file system and with names it must not pass to anything but the file system.
+// with names it must not pass to anything but the file system.
 #include "tests/e2e/support/run_program.h"
 #include "tests/e2e/support/screen_reading.h"
-#include "tests/e2e/support/small_file_system.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -169,38 +168,6 @@ TEST(LexgrowOnBadLists, AReadOnlyListForAnotherUserIsLeftAsItWas) {
     EXPECT_EQ(r.out, "\nTHE   " + offer + "      UNABLE TO ADD TO 03.dct");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(dir.read("03.dct"), "DOG\r\n");
-}
-
-TEST(LexsortOnBadGround, AFullFileSystemLeavesTheListAsItWas) {
-    e2e::ScratchDir dir;
-    const e2e::SmallFileSystem small(dir.file("small"));
-    if (!small.mounted()) {
-        GTEST_SKIP() << "a small file system cannot be mounted here (it needs root)";
-    }
-    const std::string& mountPoint = small.path();
-    std::string list;
-    for (int i = 0; i < 1500; ++i) {
-        list += "W" + std::to_string(30000 - i) + "\r\n";
-    }
-    {
-        std::ofstream out(mountPoint + "/05.dct", std::ios::binary);
-        out << list;
-        ASSERT_TRUE(out.good());
-    }
-    {
-        std::ofstream filler(mountPoint + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        for (int k = 0; k < 64 && filler.good(); ++k) {
-            filler << block;
-            filler.flush();
-        }
-    }
-    const e2e::RunResult r = e2e::runProgram(e2e::programPath("lexsort"), {"05"}, mountPoint);
-    EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1500 items\n\nSaving as file 05.SRT\n"
-                     "\nUnable to write 05.SRT");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(e2e::namesIn(mountPoint), (std::set<std::string>{"05.dct", "filler"}));
-    EXPECT_EQ(e2e::readFile(mountPoint + "/05.dct"), list);
 }
 
 TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -166,6 +172,174 @@ TEST(Lexgrow, AnAppendCutShortIsUndone) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(dir.read("03.dct"), list);
     }
+}
+
+} // namespace
+
+namespace {
+
+// count different six-letter words of capitals that no starter list holds ("QX" and four
+// letters counting up).
+std::vector<std::string> newWords(int count) {
+    std::vector<std::string> words;
+    for (int n = 0; n < count; ++n) {
+        std::string word = "QX";
+        for (int k = 0, v = n; k < 4; ++k, v /= 26) {
+            word += static_cast<char>('A' + v % 26);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::map<std::string, int> lineCounts(const std::string& list) {
+    std::map<std::string, int> counts;
+    std::istringstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        ++counts[line];
+    }
+    return counts;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+const std::string startList = "ZEBRAS\r\nAPPLES\r\n";
+
+std::string textOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text.append(word).append(" ");
+    }
+    return text + "\n";
+}
+
+TEST(LexgrowBesideLexsort, NoAcceptedWordIsLostWhileTheListIsSorted) {
+    e2e::ScratchDir dir;
+    dir.write("06.dct", startList);
+    const std::vector<std::string> words = newWords(1000);
+    dir.write("text.txt", textOf(words));
+    std::atomic<bool> done{false};
+    e2e::RunResult grown;
+    std::thread adder([&] {
+        grown = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y'));
+        done = true;
+    });
+    int sorts = 0;
+    while (!done) {
+        const e2e::RunResult sorted =
+            e2e::runProgram(e2e::programPath("lexsort"), {"06"}, dir.path());
+        ASSERT_EQ(sorted.status, 0) << sorted.out;
+        ++sorts;
+    }
+    adder.join();
+    EXPECT_EQ(grown.status, 0);
+    EXPECT_EQ(occurrences(grown.out, "ADDED TO 06.dct"), words.size());
+    const std::map<std::string, int> counts = lineCounts(dir.read("06.dct"));
+    for (const std::string& word : words) {
+        EXPECT_EQ(counts.count(word) == 1 ? counts.at(word) : 0, 1) << word;
+    }
+    EXPECT_EQ(counts.size(), words.size() + 2);
+    std::cout << "[ info     ] " << sorts << " sorts ran beside the adder\n";
+}
+
+TEST(LexgrowBesideLexgrow, TwoRunsOnOneTextAddEachWordOnce) {
+    e2e::ScratchDir dir;
+    dir.write("06.dct", startList);
+    const std::vector<std::string> words = newWords(600);
+    dir.write("text.txt", textOf(words));
+    e2e::RunResult first, second;
+    std::thread other([&] { first = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y')); });
+    second = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y'));
+    other.join();
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(occurrences(first.out, "ADDED TO 06.dct") +
+                  occurrences(second.out, "ADDED TO 06.dct"),
+              words.size());
+    const std::map<std::string, int> counts = lineCounts(dir.read("06.dct"));
+    EXPECT_EQ(counts.size(), words.size() + 2);
+    for (const auto& [word, count] : counts) {
+        EXPECT_EQ(count, 1) << word;
+    }
+}
+
+// A list changed by another program while lexgrow waits for an answer: the next look-up
+// sees the change, as when every look-up read the list afresh.
+TEST(Lexgrow, AListChangedDuringTheRunIsReadAgain) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\n");
+    dir.write("text.txt", "cat dog cat owl\n");
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+            ::close(fd);
+        }
+        if (::chdir(dir.path().c_str()) == 0) {
+            ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
+                    static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    std::string out;
+    const auto readUntil = [&](const std::string& part) {
+        char buffer[4096];
+        while (out.find(part) == std::string::npos) {
+            const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                return false;
+            }
+            out.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    };
+    // At the first offer of CAT the list loses DOG and gains CAT and OWL.
+    ASSERT_TRUE(readUntil("\nCAT   .... Not in dictionary.  Add it y/n?\a"));
+    dir.write("03.dct", "CAT\r\nOWL\r\n");
+    ASSERT_EQ(::write(toChild[1], "nn", 2), 2);
+    ::close(toChild[1]);
+    readUntil("never");
+    ::close(fromChild[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(out,
+              "\nCAT   " + offer + "\nDOG   " + offer + "\nCAT   " + there + "\nOWL   " + there);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.read("03.dct"), "CAT\r\nOWL\r\n");
+}
+
+TEST(Lexgrow, ListsWithLoneCrLineEndsAreReadLikeTheOthers) {
+    e2e::ScratchDir dir;
+    dir.write("07.dct", "AB\rDEMANDS\rABCDEFGHI\rHEALTHY\r");
+    dir.write("text.txt", "healthy demands; abcdefg\n");
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, "n");
+    EXPECT_EQ(r.out, "\nHEALTHY   " + there + "\nDEMANDS   " + there + "\nABCDEFG   " + there);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Lexgrow, AWordIsNotAppendedWhereNoReaderWouldSeeIt) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\x1aTHE\r\n");
+    dir.write("text.txt", "the\n");
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, "y");
+    EXPECT_EQ(r.out, unableToAdd);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(dir.read("03.dct"), "DOG\x1aTHE\r\n");
 }
 
 } // namespace
