@@ -2,15 +2,20 @@
 // the exit status.
 #include "tests/e2e/support/file_size_limit.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -340,6 +345,137 @@ TEST(Lexgrow, AWordIsNotAppendedWhereNoReaderWouldSeeIt) {
     EXPECT_EQ(r.out, unableToAdd);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(dir.read("03.dct"), "DOG\x1aTHE\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// A name that would clear the screen and set the window title if its bytes reached the
+// terminal: every program shows it with '?' for each control character on a terminal (the
+// whole message stays on the screen), and passes its bytes through unchanged to a pipe.
+TEST(NamesInMessages, ControlCharactersNeverReachTheTerminal) {
+    ASSERT_TRUE(e2e::haveTmux());
+    struct {
+        const char* program;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"lexgrow", "nope\x1b[2J\x1b]2;TITLE\a",
+         "*** File nope?[2J?]2;TITLE? does not exist - aborting process."},
+        {"solvara", "nope\x1b[2J\x1b]2;TITLE\a",
+         "*** File nope?[2J?]2;TITLE? does not exist - aborting process."},
+        {"lexsort", "n\x1b[2J", "File n?[2J.DCT not exist"},
+        {"lexsort", "nn\x1b]2;TTT\a", "Filename nn?]2;TTT? too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program + std::string(" ") + c.shown);
+        e2e::ScratchDir dir;
+        dir.write("name", c.name);
+        dir.write("run.sh", e2e::programPath(c.program) +
+                                " \"$(cat name)\"; echo \"[status $?]\"; sleep 30\n");
+        e2e::TmuxSession tmux(dir.path(), "sh run.sh");
+        ASSERT_TRUE(tmux.waitFor("[status 1]"));
+        std::string screen;
+        for (const std::string& row : tmux.capture()) {
+            screen += row + "\n";
+        }
+        EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+        EXPECT_EQ(tmux.value("#{pane_title}").find("TITLE"), std::string::npos);
+
+        const e2e::RunResult piped =
+            e2e::runProgram(e2e::programPath(c.program), {c.name}, dir.path());
+        EXPECT_NE(piped.out.find(c.name), std::string::npos) << "the bytes as they are";
+        EXPECT_EQ(piped.status, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Holds the lock of a list as lexsort or lexgrow would, for the test's lifetime.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { ::close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+bool lockedByAnother(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+TEST(ListLocks, AListHeldTooLongIsReportedAndNothingChanges) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\nCAT\r\n");
+    dir.write("text.txt", "dog the\n");
+    const HeldLock held(dir.file("03.dct"));
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult grown = lexgrow(dir, {"text.txt"}, "y");
+    EXPECT_EQ(grown.out, "\nDOG   " + there +
+                             "\nTHE   03.dct IS IN USE BY ANOTHER PROGRAM - aborting process.");
+    EXPECT_EQ(grown.status, 1);
+    const e2e::RunResult sorted = e2e::runProgram(e2e::programPath("lexsort"), {"03"}, dir.path());
+    EXPECT_EQ(sorted.out, "File 03.DCT is in use by another program ... aborting process.");
+    EXPECT_EQ(sorted.status, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(8))
+        << "each waited a few seconds first";
+    EXPECT_EQ(dir.read("03.dct"), "DOG\r\nCAT\r\n");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"03.dct", "text.txt"}));
+}
+
+TEST(ListLocks, AKilledRunLeavesNoLockBehind) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\nCAT\r\n");
+    dir.write("text.txt", "the\n");
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+            ::close(fd);
+        }
+        if (::chdir(dir.path().c_str()) == 0) {
+            ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
+                    static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    std::string out;
+    char buffer[4096];
+    while (out.find("Add it y/n?") == std::string::npos) {
+        const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
+        ASSERT_GT(n, 0) << out;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    // Waiting for its answer, lexgrow holds the list; killed, it holds nothing.
+    EXPECT_TRUE(lockedByAnother(dir.file("03.dct")));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    EXPECT_FALSE(lockedByAnother(dir.file("03.dct")));
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult sorted = e2e::runProgram(e2e::programPath("lexsort"), {"03"}, dir.path());
+    EXPECT_EQ(sorted.status, 0) << sorted.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(dir.read("03.dct"), "CAT\r\nDOG\r\n");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"03.dct", "03.BAK", "text.txt"}));
 }
 
 } // namespace
