@@ -70,7 +70,9 @@ TEST_F(MatchOnBadLists, OnlyTheRealWordsAreOfferedInListOrder) {
     dir_.write("03.dct", list);
     start();
     enterPattern("xqx");
-    for (const auto& [x, q] : {std::pair{'n', 'u'}, {'m', 'o'}, {'p', 'o'}, {'d', 'i'}}) {
+    for (const auto& pair : {std::pair{'n', 'u'}, {'m', 'o'}, {'p', 'o'}, {'d', 'i'}}) {
+        const char x = pair.first;
+        const char q = pair.second;
         SCOPED_TRACE(std::string(1, x) + q);
         ASSERT_TRUE(tmux_->waitFor(offerLine));
         EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == x; }));
