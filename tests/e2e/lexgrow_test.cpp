@@ -277,54 +277,103 @@ TEST(LexgrowBesideLexgrow, TwoRunsOnOneTextAddEachWordOnce) {
     }
 }
 
+// lexgrow on text.txt in dir with its answers written while it runs: the test reads its
+// output up to a point, acts, then answers.
+class LexgrowInDialogue {
+  public:
+    explicit LexgrowInDialogue(const e2e::ScratchDir& dir) {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+            ADD_FAILURE() << "pipe failed";
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(toChild[0], 0);
+            ::dup2(fromChild[1], 1);
+            for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+                ::close(fd);
+            }
+            if (::chdir(dir.path().c_str()) == 0) {
+                ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
+                        static_cast<char*>(nullptr));
+            }
+            ::_exit(127);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        answers_ = toChild[1];
+        output_ = fromChild[0];
+    }
+    ~LexgrowInDialogue() {
+        closeAnswers();
+        ::close(output_);
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    LexgrowInDialogue(const LexgrowInDialogue&) = delete;
+    LexgrowInDialogue& operator=(const LexgrowInDialogue&) = delete;
+
+    // Reads the output until it holds part; false when the output ends first.
+    bool readUntil(const std::string& part) {
+        char buffer[4096];
+        while (out_.find(part) == std::string::npos) {
+            const ssize_t n = ::read(output_, buffer, sizeof buffer);
+            if (n <= 0) {
+                return false;
+            }
+            out_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    bool answer(const std::string& keys) {
+        return ::write(answers_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    }
+    void closeAnswers() {
+        if (answers_ >= 0) {
+            ::close(answers_);
+            answers_ = -1;
+        }
+    }
+    // Reads the rest of the output and waits for the end; the exit status, or -1.
+    int finish() {
+        closeAnswers();
+        readUntil(std::string(1, '\0'));
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill() {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+    const std::string& out() const { return out_; }
+
+  private:
+    pid_t child_ = -1;
+    int answers_ = -1;
+    int output_ = -1;
+    std::string out_;
+};
+
 // A list changed by another program while lexgrow waits for an answer: the next look-up
 // sees the change, as when every look-up read the list afresh.
 TEST(Lexgrow, AListChangedDuringTheRunIsReadAgain) {
     e2e::ScratchDir dir;
     dir.write("03.dct", "DOG\r\n");
     dir.write("text.txt", "cat dog cat owl\n");
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(toChild[0], 0);
-        ::dup2(fromChild[1], 1);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-            ::close(fd);
-        }
-        if (::chdir(dir.path().c_str()) == 0) {
-            ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
-                    static_cast<char*>(nullptr));
-        }
-        ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    std::string out;
-    const auto readUntil = [&](const std::string& part) {
-        char buffer[4096];
-        while (out.find(part) == std::string::npos) {
-            const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
-            if (n <= 0) {
-                return false;
-            }
-            out.append(buffer, static_cast<std::size_t>(n));
-        }
-        return true;
-    };
+    LexgrowInDialogue lexgrow(dir);
     // At the first offer of CAT the list loses DOG and gains CAT and OWL.
-    ASSERT_TRUE(readUntil("\nCAT   .... Not in dictionary.  Add it y/n?\a"));
+    ASSERT_TRUE(lexgrow.readUntil("\nCAT   .... Not in dictionary.  Add it y/n?\a"));
     dir.write("03.dct", "CAT\r\nOWL\r\n");
-    ASSERT_EQ(::write(toChild[1], "nn", 2), 2);
-    ::close(toChild[1]);
-    readUntil("never");
-    ::close(fromChild[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(out,
+    ASSERT_TRUE(lexgrow.answer("nn"));
+    EXPECT_EQ(lexgrow.finish(), 0);
+    EXPECT_EQ(lexgrow.out(),
               "\nCAT   " + offer + "\nDOG   " + offer + "\nCAT   " + there + "\nOWL   " + there);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(dir.read("03.dct"), "CAT\r\nOWL\r\n");
 }
 
@@ -438,37 +487,11 @@ TEST(ListLocks, AKilledRunLeavesNoLockBehind) {
     e2e::ScratchDir dir;
     dir.write("03.dct", "DOG\r\nCAT\r\n");
     dir.write("text.txt", "the\n");
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(toChild[0], 0);
-        ::dup2(fromChild[1], 1);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
-            ::close(fd);
-        }
-        if (::chdir(dir.path().c_str()) == 0) {
-            ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
-                    static_cast<char*>(nullptr));
-        }
-        ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    std::string out;
-    char buffer[4096];
-    while (out.find("Add it y/n?") == std::string::npos) {
-        const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
-        ASSERT_GT(n, 0) << out;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
+    LexgrowInDialogue lexgrow(dir);
+    ASSERT_TRUE(lexgrow.readUntil("Add it y/n?")) << lexgrow.out();
     // Waiting for its answer, lexgrow holds the list; killed, it holds nothing.
     EXPECT_TRUE(lockedByAnother(dir.file("03.dct")));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(toChild[1]);
-    ::close(fromChild[0]);
+    lexgrow.kill();
     EXPECT_FALSE(lockedByAnother(dir.file("03.dct")));
     const auto start = std::chrono::steady_clock::now();
     const e2e::RunResult sorted = e2e::runProgram(e2e::programPath("lexsort"), {"03"}, dir.path());
