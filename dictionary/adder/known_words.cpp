@@ -59,11 +59,11 @@ ListState refreshList(KnownList& list, const char* name, int length) {
     }
     // The identity is taken before the reading: a change made while the list is read shows
     // as a change at the next look.
-    list.words.clear();
+    list.words = WordSet(static_cast<std::size_t>(length));
     std::array<char, entryField> entry{};
     while (readWordEntry(file, length, entry.data())) {
         if (isWordOfCapitals(entry.data(), length)) {
-            list.words.emplace(entry.data(), static_cast<std::size_t>(length));
+            list.words.insert(std::string_view(entry.data(), static_cast<std::size_t>(length)));
         }
     }
     platform::dosClose(file);
@@ -73,11 +73,11 @@ ListState refreshList(KnownList& list, const char* name, int length) {
 }
 
 bool listHolds(const KnownList& list, std::string_view word) {
-    return list.words.find(word) != list.words.end();
+    return list.words.contains(word);
 }
 
 void noteAppended(KnownList& list, std::string_view word, const char* name) {
-    list.words.emplace(word);
+    list.words.insert(word);
     if (!identityOf(name, list.identity)) {
         list.loaded = false;
     }

@@ -2,19 +2,10 @@
 // again only when the file on disk is no longer the one read (another name, size or time).
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
+#include "dictionary/adder/word_set.h"
+
 #include <string_view>
 #include <sys/stat.h>
-#include <unordered_set>
-
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const {
-        return std::hash<std::string_view>{}(word);
-    }
-};
 
 // What identifies the file read: a change of any of these means another program changed it.
 struct ListIdentity {
@@ -29,7 +20,7 @@ struct KnownList {
     bool loaded = false;
     ListIdentity identity;
     // The entries of exactly the list's length in capitals: the only ones a word can equal.
-    std::unordered_set<std::string, WordHash, std::equal_to<>> words;
+    WordSet words;
 };
 
 enum class ListState { Current, Missing };

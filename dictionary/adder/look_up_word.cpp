@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 // A list found in memory is looked at again on disk when this much time has passed since
 // its last look, or after any answer was read: another program can change it meanwhile.
 constexpr auto recheckAfter = std::chrono::milliseconds(2);
+constexpr char alreadyThere[] = "... already there.";
 // The clock is read once every so many look-ups.
 constexpr unsigned clockEvery = 32;
 
@@ -79,19 +81,25 @@ LookUpResult lookUpWord(const char* word, int length) {
     if (length < shortestWord || length > longestWord) {
         return LookUpResult::Done;
     }
-    platform::consoleWrite("\n");
-    platform::consoleWrite(word);
-    platform::consoleWrite("   ");
     const char* listName = wordListName(length);
     const std::string_view wanted(word, static_cast<std::size_t>(length));
+    // The line starts with the word and three blanks; a word found at once is one write.
+    const auto letters = static_cast<std::size_t>(length);
+    std::array<char, 1 + longestWord + 3 + sizeof alreadyThere> line;
+    line[0] = '\n';
+    std::memcpy(line.data() + 1, word, letters);
+    std::memcpy(line.data() + 1 + letters, "   ", 4);
     ListInRun& list = lists[static_cast<std::size_t>(length)];
-    if (needsLook(list) && look(list, listName, length) == ListState::Missing) {
+    const bool present = !needsLook(list) || look(list, listName, length) == ListState::Current;
+    if (present && listHolds(list.known, wanted)) {
+        std::memcpy(line.data() + 1 + letters + 3, alreadyThere, sizeof alreadyThere);
+        platform::consoleWrite(line.data());
+        return LookUpResult::Done;
+    }
+    platform::consoleWrite(line.data());
+    if (!present) {
         platform::consoleWrite("PROBLEM");
         return LookUpResult::MissingList;
-    }
-    if (listHolds(list.known, wanted)) {
-        platform::consoleWrite("... already there.");
-        return LookUpResult::Done;
     }
     // Not found: look again with the lock held, then ask and append under it.
     ListLock lock;
@@ -108,7 +116,7 @@ LookUpResult lookUpWord(const char* word, int length) {
     }
     LookUpResult result = LookUpResult::Done;
     if (listHolds(list.known, wanted)) {
-        platform::consoleWrite("... already there.");
+        platform::consoleWrite(alreadyThere);
     } else {
         result = offer(list, listName, wanted);
     }

@@ -502,3 +502,28 @@ TEST(ListLocks, AKilledRunLeavesNoLockBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Lexgrow, EveryWordOfALargeListIsFoundAndNoOther) {
+    e2e::ScratchDir dir;
+    const std::vector<std::string> words = newWords(5000);
+    std::string list, text, expected;
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        // Every other word in the list; the text asks for all of them, last first.
+        if (n % 2 == 0) {
+            list.append(words[n]).append("\r\n");
+        }
+    }
+    for (std::size_t n = words.size(); n-- > 0;) {
+        text.append(words[n]).append(" ");
+        expected += "\n" + words[n] + "   " + (n % 2 == 0 ? there : offer);
+    }
+    dir.write("06.dct", list);
+    dir.write("text.txt", text);
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, std::string(words.size() / 2, 'n'));
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 0);
+}
+
+} // namespace
