@@ -193,3 +193,47 @@ TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+// A file that exists but cannot be read is reported with the reason, not as missing.
+TEST(ToolsOnBadGround, AFileThatCannotBeReadIsReportedWithItsReason) {
+    const bool root = ::geteuid() == 0;
+    if (root && e2e::shellOutput("command -v setpriv").empty()) {
+        GTEST_SKIP() << "root reads every file and setpriv is not available";
+    }
+    struct {
+        const char* program;
+        const char* file;
+        const char* argument;
+        std::string out;
+    } cases[] = {
+        {"lexgrow", "secret.txt", "secret.txt",
+         "\n*** File secret.txt cannot be read (Permission denied) - aborting process.\n\n\a"},
+        {"lexsort", "05.dct", "05", "File 05.DCT cannot be read (Permission denied)"},
+    };
+    namespace fs = std::filesystem;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        e2e::ScratchDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+        dir.write(c.file, "ZZ\r\nAA\r\n");
+        fs::permissions(dir.file(c.file), fs::perms::owner_write);
+        const std::string program = e2e::programPath(c.program);
+        const e2e::RunResult r =
+            root ? e2e::runProgram("/bin/sh",
+                                   {"-c", "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                              program + " " + c.argument},
+                                   dir.path())
+                 : e2e::runProgram(program, {c.argument}, dir.path());
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, 1);
+        fs::permissions(dir.file(c.file), fs::perms::owner_all);
+        EXPECT_EQ(dir.read(c.file), "ZZ\r\nAA\r\n");
+        EXPECT_EQ(dir.names(), std::set<std::string>{c.file});
+    }
+}
+
+} // namespace
