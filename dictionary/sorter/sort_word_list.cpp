@@ -47,6 +47,11 @@ bool exists(const char* name) {
     return true;
 }
 
+bool isDirectory(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Step 9: the sorted table as NAME.SRT, with the owner and permission bits of the list. A
 // file that cannot be written completely is removed.
 bool saveSortedCopy(const FileName& srt, int count, const struct stat& list) {
@@ -102,8 +107,8 @@ bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
         return false;
     case ListLockResult::NotAFile:
         platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
-                                exists(names.dct.data()) ? "not a regular file"
-                                                         : std::strerror(EISDIR));
+                                isDirectory(lock.path) ? std::strerror(EISDIR)
+                                                       : "not a regular file");
         return false;
     case ListLockResult::Failed:
         platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),

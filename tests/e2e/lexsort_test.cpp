@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -203,6 +204,7 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         {{"05.DCT"}, "File 05.DCT.DCT not exist", 1},
         {{"07"}, "File 07.DCT not exist", 1},
         {{"sub"}, "File sub.DCT cannot be read (Is a directory)", 1},
+        {{"fifo"}, "File fifo.DCT cannot be read (not a regular file)", 1},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.out);
@@ -211,6 +213,7 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         dir.write("abcdefghi.DCT", "ZZ\r\nAA\r\n");
         dir.write("05.dct", "ZZ\r\nAA\r\n");
         std::filesystem::create_directory(dir.file("sub.dct"));
+        ASSERT_EQ(::mkfifo(dir.file("fifo.dct").c_str(), 0600), 0);
         const std::set<std::string> before = dir.names();
         const e2e::RunResult r = lexsort(dir, c.args);
         EXPECT_EQ(r.out, c.out);
