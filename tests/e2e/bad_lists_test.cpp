@@ -65,8 +65,9 @@ class MatchOnBadLists : public ::testing::Test {
 };
 
 TEST_F(MatchOnBadLists, OnlyTheRealWordsAreOfferedInListOrder) {
-    // CR alone ends a line; lower case fits; a Ctrl-Z ends the list.
-    const std::string list = oddLines() + "NUN\rMOM\rpop\r\nDID\r\n\x1aTOT\r\n";
+    // CR alone ends a line, after a line of another length too; lower case fits; a Ctrl-Z
+    // ends the list.
+    const std::string list = oddLines() + "Q\rNUN\rMOM\rpop\r\nDID\r\n\x1aTOT\r\n";
     dir_.write("03.dct", list);
     start();
     enterPattern("xqx");
