@@ -19,18 +19,25 @@ TEST(WorkbenchStartup, UsageTextForNoneOrTwoArguments) {
     }
 }
 
-// A name that leads to no readable cipher text is quoted exactly as typed: odd characters,
-// a path, a very long name and a directory alike.
+// A name that leads to no file is quoted exactly as typed: odd characters, a path and a very
+// long name alike.
 TEST(WorkbenchStartup, MissingFileQuotesTheNameAsTyped) {
     e2e::ScratchDir dir;
     const std::string names[] = {"nosuch.txt", "my puzzle \xC3\xA9.txt", "dir/../x.txt",
-                                 std::string(5000, 'n'), "."};
+                                 std::string(5000, 'n')};
     for (const std::string& name : names) {
         const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {name}, dir.path());
         EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a")
             << name.substr(0, 40);
         EXPECT_EQ(r.status, 1) << name.substr(0, 40);
     }
+}
+
+TEST(WorkbenchStartup, ADirectoryIsNotACipherText) {
+    e2e::ScratchDir dir;
+    const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {"."}, dir.path());
+    EXPECT_EQ(r.out, "\n*** File . cannot be read (Is a directory) - aborting process.\n\n\a");
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(WorkbenchStartup, WithoutATerminalItSaysSoAndEnds) {

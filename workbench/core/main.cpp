@@ -1,6 +1,7 @@
 // The workbench's main routine: start-up, reading, the command loop and the closing screen.
 #include "platform/console.h"
 #include "platform/dos_file.h"
+#include "platform/shown_name.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 #include "screen/screen.h"
@@ -11,8 +12,10 @@
 #include "workbench/core/solver_state.h"
 #include "workbench/core/statistics.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -27,10 +30,15 @@ platform::DosFile cipherFile;
     std::exit(0);
 }
 
-[[noreturn]] void missingFileExit(const char* name) {
+[[noreturn]] void missingFileExit(const char* name, int reason) {
     platform::consoleWrite("\n*** File ");
-    platform::consoleWrite(name);
-    platform::consoleWrite(" does not exist - aborting process.\n\n");
+    platform::consoleWrite(platform::shownName(name, platform::outputIsTerminal()).c_str());
+    if (platform::dosNameMissing(reason)) {
+        platform::consoleWrite(" does not exist - aborting process.\n\n");
+    } else {
+        platform::consolePrintf(" cannot be read (%s) - aborting process.\n\n",
+                                std::strerror(reason));
+    }
     platform::ringBell();
     platform::consoleFlush();
     std::exit(1);
@@ -48,7 +56,7 @@ int main(int argc, char** argv) {
         usageExit();
     }
     if (!platform::dosOpenRead(cipherFile, argv[1])) {
-        missingFileExit(argv[1]);
+        missingFileExit(argv[1], errno);
     }
     if (!platform::startTerminal()) {
         std::fprintf(stderr, "solvara: %s\n", platform::terminalProblem());
