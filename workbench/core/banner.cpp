@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 #include "workbench/core/lines.h"
+#include "workbench/core/screen_layout.h"
 
 namespace {
 
@@ -26,31 +27,31 @@ constexpr const char* appealLines[6] = {
 } // namespace
 
 void showAppeal(int firstRow) {
-    putString(firstRow, 0, appealFirst, 7);
+    putString(firstRow, 0, appealFirst, attribute::normal);
     const int offsets[6] = {2, 3, 4, 6, 7, 8};
     for (int k = 0; k < 6; ++k) {
-        centreLine(firstRow + offsets[k], appealLines[k], 7);
+        centreLine(firstRow + offsets[k], appealLines[k], attribute::normal);
     }
 }
 
 void showBanner() {
-    setCursorShape(13, 13);
-    centreLine(1, "                                           ", 112);
-    centreLine(2, "             K E Y W R I G H T             ", 112);
-    centreLine(3, "                                           ", 112);
-    centreLine(4, "                Version 1.00               ", 112);
-    centreLine(5, "                                           ", 112);
-    centreLine(7, creditLines[0], 7);
-    centreLine(8, creditLines[1], 7);
-    centreLine(9, creditLines[2], 7);
-    centreLine(11, creditLines[3], 7);
+    showWaitingCursor();
+    centreLine(1, "                                           ", attribute::reverse);
+    centreLine(2, "             K E Y W R I G H T             ", attribute::reverse);
+    centreLine(3, "                                           ", attribute::reverse);
+    centreLine(4, "                Version 1.00               ", attribute::reverse);
+    centreLine(5, "                                           ", attribute::reverse);
+    centreLine(7, creditLines[0], attribute::normal);
+    centreLine(8, creditLines[1], attribute::normal);
+    centreLine(9, creditLines[2], attribute::normal);
+    centreLine(11, creditLines[3], attribute::normal);
     showAppeal(13);
-    centreLine(23, " Please wait ... I'm working hard again! ", 240);
+    centreLine(commandRow, " Please wait ... I'm working hard again! ", attribute::startNotice);
 }
 
 void showClosingScreen() {
     clearScreen();
-    centreLine(1, "Done!             .....             Whew!", 7);
+    centreLine(1, "Done!             .....             Whew!", attribute::normal);
     showAppeal(8);
     setCursor(22, 0);
 }

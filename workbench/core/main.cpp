@@ -4,12 +4,12 @@
 #include "platform/terminal.h"
 #include "platform/video.h"
 #include "screen/screen.h"
+#include "workbench/commands/command_loop.h"
 #include "workbench/core/banner.h"
-#include "workbench/core/command_loop.h"
+#include "workbench/core/cipher_reading.h"
 #include "workbench/core/lines.h"
 #include "workbench/core/main_screen.h"
 #include "workbench/core/solver_state.h"
-#include "workbench/core/statistics.h"
 
 #include <cstdio>
 #include <cstdlib>
