@@ -130,6 +130,18 @@ TEST_F(Search, AcceptWritesTheTrialAndStopsTheSearch) {
     EXPECT_EQ(plain(), "tot o .");
 }
 
+// After an accept nothing more is offered, though the next entry fits the key before and
+// after the accept alike.
+TEST_F(Search, NothingIsOfferedAfterAnAccept) {
+    dir_.write("03.dct", "DID\r\nTOT\r\nPAP\r\nNUN\r\n");
+    RecordingKeys keys(" a");
+    EXPECT_EQ(search("XQX"), MatchOutcome::Accepted);
+    EXPECT_EQ(keys.seen().size(), 2u);
+    EXPECT_EQ(keys.remaining(), 0u);
+    EXPECT_EQ(key_['X' - 'A'], 't');
+    EXPECT_EQ(plain(), "tot o .");
+}
+
 TEST_F(Search, OtherKeysEndWithoutChange) {
     struct Case {
         const char* what;

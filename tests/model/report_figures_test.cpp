@@ -4,6 +4,7 @@
 #include "model/key.h"
 #include "model/report_figures.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -52,6 +53,122 @@ TEST(PercentFormat, RoundsToOneDecimalWithExactHalvesUp) {
         EXPECT_STREQ(text, c.text) << c.count << " of " << c.total;
         EXPECT_EQ(length, static_cast<int>(std::string(c.text).size()));
     }
+}
+
+TEST(RankedFigures, LettersCountsAndSharesInTheGivenOrder) {
+    model::CountArray counts{};
+    model::OrderArray order{};
+    for (int k = 0; k < 26; ++k) {
+        order[k] = static_cast<std::int16_t>(25 - k);
+    }
+    counts[0] = 3; // Z
+    counts[1] = 1; // Y
+    order[2] = 40; // a letter index out of range is shown as A
+    const auto figures = model::rankedFigures(counts, order, 4);
+    EXPECT_EQ(figures[0].letter, 'Z');
+    EXPECT_EQ(figures[0].count, 3);
+    EXPECT_EQ(figures[0].tenths, 750);
+    EXPECT_EQ(figures[1].letter, 'Y');
+    EXPECT_EQ(figures[1].tenths, 250);
+    EXPECT_EQ(figures[2].letter, 'A');
+    EXPECT_EQ(figures[25].letter, 'A');
+    EXPECT_EQ(figures[25].tenths, 0);
+}
+
+// The candidates of cipher letter A for a share of count in total, with some plain letters
+// given already. Each share lies within 1 per cent of particular English values, so a
+// wrong value in the English table changes the list.
+TEST(IdeasCandidates, ThePlainLettersWithinTheToleranceThatAreFree) {
+    const struct {
+        const char* name;
+        model::Count count;
+        model::Count total;
+        const char* usedPlain;
+        const char* candidates;
+    } cases[] = {
+        {"12.5 per cent: only e", 125, 1000, "", "e"},
+        {"8.3 per cent: a o t", 83, 1000, "", "aot"},
+        {"9.0 per cent: a t", 90, 1000, "", "at"},
+        {"10.2 per cent: t alone", 102, 1000, "", "t"},
+        {"7.0 per cent: i n o r s", 70, 1000, "", "inors"},
+        {"6.3 per cent: h i n r s", 63, 1000, "", "hinrs"},
+        {"6.3 per cent, n and s given", 63, 1000, "ns", "hir"},
+        {"0.5 per cent: the rare letters", 5, 1000, "", "jkqvxz"},
+        {"4.0 per cent: c d l", 40, 1000, "", "cdl"},
+        {"3 of 4: nothing near 75 per cent", 3, 4, "", ""},
+        {"no letters in the text", 0, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        model::CountArray counts{};
+        counts[0] = c.count;
+        model::KeyTable key = model::emptyKey();
+        for (int k = 0; c.usedPlain[k] != '\0'; ++k) {
+            key[25 - k] = c.usedPlain[k];
+        }
+        const auto columns =
+            model::ideasCandidates(model::englishFrequency, counts, c.total, 1.0, key);
+        EXPECT_FALSE(columns[0].assigned) << c.name;
+        EXPECT_EQ(
+            std::string(columns[0].candidates.data(), static_cast<std::size_t>(columns[0].count)),
+            c.candidates)
+            << c.name;
+    }
+}
+
+TEST(IdeasCandidates, ALetterInTheKeyHasNone) {
+    model::CountArray counts{};
+    counts[1] = 125;
+    model::KeyTable key = model::emptyKey();
+    key[1] = 'q';
+    const auto columns = model::ideasCandidates(model::englishFrequency, counts, 1000, 1.0, key);
+    EXPECT_TRUE(columns[1].assigned);
+    EXPECT_EQ(columns[1].count, 0);
+}
+
+TEST(EnglishTables, FrequenciesAddUpToAHundredAndKeepTheirOrder) {
+    double sum = 0;
+    for (const float share : model::englishFrequency) {
+        sum += static_cast<double>(share);
+    }
+    EXPECT_NEAR(sum, 100.0, 0.005);
+    // The letters by their share, commonest first, are the usual English order.
+    std::string byShare;
+    std::array<bool, 26> taken{};
+    for (int rank = 0; rank < 26; ++rank) {
+        int best = -1;
+        for (int k = 0; k < 26; ++k) {
+            if (!taken[k] &&
+                (best < 0 || model::englishFrequency[k] > model::englishFrequency[best])) {
+                best = k;
+            }
+        }
+        taken[best] = true;
+        byShare.push_back(static_cast<char>('a' + best));
+    }
+    EXPECT_EQ(byShare, model::englishLetterOrder);
+}
+
+TEST(VowelSeparation, MarkedLettersAndTheirNeighbours) {
+    model::CountArray marked{};
+    model::CountArray before{};
+    model::CountArray after{};
+    marked['T' - 'A'] = 1;
+    marked['H' - 'A'] = 1;
+    before['E' - 'A'] = 2;
+    after['A' - 'A'] = 1;
+    after['O' - 'A'] = 3000000000;
+    before['H' - 'A'] = 5; // a marked letter is a consonant whatever stands beside it
+    const model::VowelSeparation figures = model::vowelSeparation(marked, before, after);
+    EXPECT_EQ(
+        std::string(figures.consonants.data(), static_cast<std::size_t>(figures.consonantCount)),
+        "HT");
+    ASSERT_EQ(figures.vowelCount, 3);
+    EXPECT_EQ(figures.vowels[0].letter, 'A');
+    EXPECT_EQ(figures.vowels[0].after, 1);
+    EXPECT_EQ(figures.vowels[1].letter, 'E');
+    EXPECT_EQ(figures.vowels[1].before, 2);
+    EXPECT_EQ(figures.vowels[2].letter, 'O');
+    EXPECT_EQ(figures.vowels[2].after, 3000000000);
 }
 
 } // namespace

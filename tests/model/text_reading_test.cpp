@@ -2,6 +2,7 @@
 #include "model/letter_statistics.h"
 #include "model/text_reading.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -190,6 +191,27 @@ TEST(CipherStatistics, CountsPastSixteenBitsStayExact) {
     EXPECT_EQ(r.s().letterOrder[0], 4);
     EXPECT_EQ(r.s().singleTotal, 40000);
     EXPECT_EQ(r.s().contactTable[4][1][26], 40000);
+}
+
+// Counts are 64-bit all the way through the reading pass: a contact already at the largest
+// 32-bit count goes past it, and the letter, first and last counts and totals follow.
+TEST(CipherStatistics, CountsPastThirtyTwoBitsDoNotWrap) {
+    model::LetterStatistics s = model::emptyStatistics();
+    constexpr model::Count big = INT32_MAX;
+    s.contactTable['A' - 'A'][model::precededBy][model::boundaryClass] = big; // words "A"
+    s.contactTable[model::boundaryClass][model::precededBy]['A' - 'A'] = big;
+    model::ReadingPass pass;
+    for (const char c : std::string(" A B")) {
+        model::countCharacter(pass, s, static_cast<unsigned char>(c));
+    }
+    model::finishReading(pass, s);
+    model::finishStatistics(s);
+    EXPECT_EQ(s.sortedLetterCount[0], big + 1);
+    EXPECT_EQ(s.letterOrder[0], 'A' - 'A');
+    EXPECT_EQ(s.letterTotal, big + 2);
+    EXPECT_EQ(s.firstTotal, big + 2);
+    EXPECT_EQ(s.lastTotal, big + 2);
+    EXPECT_EQ(s.firstCount[0], big + 1);
 }
 
 TEST(CipherStatistics, EmptyFileLeavesEverythingZero) {
