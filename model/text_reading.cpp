@@ -40,7 +40,9 @@ TextReading readCharacters(std::string_view characters) {
         countCharacter(pass, reading.statistics, byte);
         layOutCharacter(layout, byte);
     }
-    finishReading(pass, reading.statistics);
+    // A copy goes to the end-of-text steps, so that the pass stays in registers in the loop.
+    ReadingPass end = pass;
+    finishReading(end, reading.statistics);
     finishStatistics(reading.statistics);
     reading.cipherText.resize(layout.length);
     reading.plainText.resize(layout.length);

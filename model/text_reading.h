@@ -54,8 +54,9 @@ struct ReadingPass {
     int previousClass = boundaryClass;
     // The flags of the character before; the text counts as preceded by a blank.
     std::uint8_t previousFlags = reading_detail::blankOrNewline;
-    // A letter that began after a blank or a line end: a one-letter word if the next
-    // character is a blank, a line end or punctuation. -1 when there is none.
+    // The letter of a word that began after a blank or a line end and has no second letter
+    // yet: a one-letter word if the character that ends the word is a blank, a line end or
+    // punctuation. -1 when there is none.
     int pendingSingle = -1;
 };
 
@@ -65,24 +66,20 @@ struct ReadingPass {
 inline void countCharacter(ReadingPass& pass, LetterStatistics& s, unsigned char c) {
     using namespace reading_detail;
     const CharKind kind = charKinds[c];
-    if (pass.pendingSingle >= 0) {
-        if ((kind.flags & (blankOrNewline | punctuation)) != 0) {
-            s.singleCount[pass.pendingSingle] += 1;
-        }
-        pass.pendingSingle = -1;
-    }
     const int current = kind.letterClass;
     if (current == boundaryClass) {
         if (pass.previousClass != boundaryClass) {
+            // The end of a word.
             s.contactTable[current][precededBy][pass.previousClass] += 1;
+            if (pass.pendingSingle >= 0 && (kind.flags & (blankOrNewline | punctuation)) != 0) {
+                s.singleCount[pass.pendingSingle] += 1;
+            }
             pass.previousClass = current;
         }
     } else {
         s.contactTable[current][precededBy][pass.previousClass] += 1;
         pass.previousClass = current;
-        if ((pass.previousFlags & blankOrNewline) != 0) {
-            pass.pendingSingle = current;
-        }
+        pass.pendingSingle = (pass.previousFlags & blankOrNewline) != 0 ? current : -1;
     }
     pass.previousFlags = kind.flags;
 }

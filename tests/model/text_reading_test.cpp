@@ -52,7 +52,9 @@ std::string nonZero(const CountArray& values) {
     std::string text;
     for (int k = 0; k < 26; ++k) {
         if (values[k] != 0) {
-            text += std::string(1, static_cast<char>('A' + k)) + std::to_string(values[k]) + " ";
+            text.push_back(static_cast<char>('A' + k));
+            text.append(std::to_string(values[k]));
+            text.push_back(' ');
         }
     }
     return text;

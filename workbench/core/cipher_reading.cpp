@@ -18,7 +18,10 @@ void readCipherText(platform::DosFile& file, SolverState& state) {
         model::countCharacter(pass, statistics, static_cast<unsigned char>(c));
     }
     platform::dosClose(file);
-    model::finishReading(pass, statistics);
+    // A copy goes to the end-of-text steps: the pass itself never leaves this function, so
+    // the compiler keeps it in registers through the loops.
+    model::ReadingPass end = pass;
+    model::finishReading(end, statistics);
     state.textLength = static_cast<std::int16_t>(layout.length);
 }
 
