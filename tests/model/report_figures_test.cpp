@@ -96,6 +96,7 @@ TEST(IdeasCandidates, ThePlainLettersWithinTheToleranceThatAreFree) {
         {"0.5 per cent: the rare letters", 5, 1000, "", "jkqvxz"},
         {"4.0 per cent: c d l", 40, 1000, "", "cdl"},
         {"3 of 4: nothing near 75 per cent", 3, 4, "", ""},
+        {"10 per cent of a file of gigabytes: t", 250000000, 2500000000, "", "t"},
         {"no letters in the text", 0, 0, "", ""},
     };
     for (const auto& c : cases) {

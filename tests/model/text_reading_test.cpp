@@ -1,6 +1,7 @@
 // The reading pass, the letter statistics and the contact marking, on the worked examples.
 #include "model/letter_statistics.h"
 #include "model/text_reading.h"
+#include "tests/support/temp_file.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -214,6 +215,29 @@ TEST(CipherStatistics, CountsPastThirtyTwoBitsDoNotWrap) {
     EXPECT_EQ(s.firstTotal, big + 2);
     EXPECT_EQ(s.lastTotal, big + 2);
     EXPECT_EQ(s.firstCount[0], big + 1);
+}
+
+TEST(CipherStatistics, AFileReadsAsItsBytesDo) {
+    testing_support::TempDir dir;
+    const std::string bytes = "Xq, ZZ\r\nA\rB\x1a"
+                              "CD";
+    dir.write("Puzzle.TXT", bytes);
+    model::TextReading fromFile;
+    ASSERT_EQ(model::readTextFile(dir.file("puzzle.txt").c_str(), fromFile),
+              model::FileReadOutcome::Read);
+    const model::TextReading fromBytes = model::readText(bytes);
+    EXPECT_EQ(fromFile.cipherText, "XQ, ZZ AB");
+    EXPECT_EQ(fromFile.cipherText, fromBytes.cipherText);
+    EXPECT_EQ(fromFile.plainText, "  ,      ");
+    EXPECT_EQ(fromFile.statistics.letterCount, fromBytes.statistics.letterCount);
+    EXPECT_EQ(fromFile.statistics.contactTable, fromBytes.statistics.contactTable);
+    EXPECT_EQ(fromFile.statistics.letterTotal, 6);
+
+    model::TextReading untouched;
+    untouched.cipherText = "kept";
+    EXPECT_EQ(model::readTextFile(dir.file("missing.txt").c_str(), untouched),
+              model::FileReadOutcome::NotOpened);
+    EXPECT_EQ(untouched.cipherText, "kept");
 }
 
 TEST(CipherStatistics, EmptyFileLeavesEverythingZero) {
