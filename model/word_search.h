@@ -21,6 +21,8 @@ enum class SearchOutcome {
     NoList, // no list for the pattern's length, or the list cannot be opened
 };
 
+// One search in progress. It holds the list file with its 64 KB buffer: keep it on the heap
+// or in static storage rather than on a small stack.
 struct WordListSearch {
     platform::DosFile list;
     int length = 0;

@@ -118,28 +118,24 @@ TEST_F(Search, ListFoundWhateverTheCaseOfItsName) {
     EXPECT_TRUE(accepted_);
 }
 
+// After an accept nothing more is offered: also where the entries after it (PAP, NUN) fit
+// the key before and after the accept alike.
 TEST_F(Search, AcceptWritesTheTrialAndStopsTheSearch) {
-    dir_.write("03.dct", "DID\r\nTOT\r\nPOP\r\n");
-    RecordingKeys keys(" a");
-    EXPECT_NE(search("XQX"), MatchOutcome::NoList);
-    EXPECT_TRUE(accepted_);
-    EXPECT_EQ(keys.seen().size(), 2u);
-    EXPECT_EQ(key_['X' - 'A'], 't');
-    EXPECT_EQ(key_['Q' - 'A'], 'o');
-    EXPECT_EQ(key_['Z' - 'A'], ' ');
-    EXPECT_EQ(plain(), "tot o .");
-}
-
-// After an accept nothing more is offered, though the next entry fits the key before and
-// after the accept alike.
-TEST_F(Search, NothingIsOfferedAfterAnAccept) {
-    dir_.write("03.dct", "DID\r\nTOT\r\nPAP\r\nNUN\r\n");
-    RecordingKeys keys(" a");
-    EXPECT_EQ(search("XQX"), MatchOutcome::Accepted);
-    EXPECT_EQ(keys.seen().size(), 2u);
-    EXPECT_EQ(keys.remaining(), 0u);
-    EXPECT_EQ(key_['X' - 'A'], 't');
-    EXPECT_EQ(plain(), "tot o .");
+    for (const char* list : {"DID\r\nTOT\r\nPOP\r\n", "DID\r\nTOT\r\nPAP\r\nNUN\r\n"}) {
+        SCOPED_TRACE(list);
+        dir_.write("03.dct", list);
+        key_.fill(' ');
+        setText("XQX QZ.");
+        RecordingKeys keys(" a");
+        EXPECT_EQ(search("XQX"), MatchOutcome::Accepted);
+        EXPECT_TRUE(accepted_);
+        EXPECT_EQ(keys.seen().size(), 2u);
+        EXPECT_EQ(keys.remaining(), 0u);
+        EXPECT_EQ(key_['X' - 'A'], 't');
+        EXPECT_EQ(key_['Q' - 'A'], 'o');
+        EXPECT_EQ(key_['Z' - 'A'], ' ');
+        EXPECT_EQ(plain(), "tot o .");
+    }
 }
 
 TEST_F(Search, OtherKeysEndWithoutChange) {
