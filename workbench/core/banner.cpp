@@ -6,12 +6,30 @@
 
 namespace {
 
-constexpr const char* creditLines[4] = {
-    "A workbench for solving simple-substitution cryptograms by hand",
-    "Counts, frequency lists, suggestions and dictionary pattern search",
-    "The key is shown both ways; you make every decision",
-    "Word lists 02.dct to 18.dct are read from the current directory",
+// A centred line of the banner: its row, text and attribute.
+struct BannerLine {
+    int row;
+    const char* text;
+    int attribute;
 };
+
+constexpr const char* boxBlanks = "                                           ";
+constexpr BannerLine bannerLines[] = {
+    {1, boxBlanks, attribute::reverse},
+    {2, "             K E Y W R I G H T             ", attribute::reverse},
+    {3, boxBlanks, attribute::reverse},
+    {4, "                Version 1.00               ", attribute::reverse},
+    {5, boxBlanks, attribute::reverse},
+    {7, "A workbench for solving simple-substitution cryptograms by hand", attribute::normal},
+    {8, "Counts, frequency lists, suggestions and dictionary pattern search", attribute::normal},
+    {9, "The key is shown both ways; you make every decision", attribute::normal},
+    {11, "Word lists 02.dct to 18.dct are read from the current directory", attribute::normal},
+};
+constexpr int bannerAppealRow = 13;
+
+constexpr int closingLineRow = 1;
+constexpr int closingAppealRow = 8;
+constexpr int closingCursorRow = 22;
 
 constexpr const char* appealFirst =
     "If Keywright helps you solve a puzzle, pass it on to a friend who solves too.";
@@ -28,6 +46,7 @@ constexpr const char* appealLines[6] = {
 
 void showAppeal(int firstRow) {
     putString(firstRow, 0, appealFirst, attribute::normal);
+    // The rows of the centred lines below the first, a blank row after the third.
     const int offsets[6] = {2, 3, 4, 6, 7, 8};
     for (int k = 0; k < 6; ++k) {
         centreLine(firstRow + offsets[k], appealLines[k], attribute::normal);
@@ -36,22 +55,16 @@ void showAppeal(int firstRow) {
 
 void showBanner() {
     showWaitingCursor();
-    centreLine(1, "                                           ", attribute::reverse);
-    centreLine(2, "             K E Y W R I G H T             ", attribute::reverse);
-    centreLine(3, "                                           ", attribute::reverse);
-    centreLine(4, "                Version 1.00               ", attribute::reverse);
-    centreLine(5, "                                           ", attribute::reverse);
-    centreLine(7, creditLines[0], attribute::normal);
-    centreLine(8, creditLines[1], attribute::normal);
-    centreLine(9, creditLines[2], attribute::normal);
-    centreLine(11, creditLines[3], attribute::normal);
-    showAppeal(13);
+    for (const BannerLine& line : bannerLines) {
+        centreLine(line.row, line.text, line.attribute);
+    }
+    showAppeal(bannerAppealRow);
     centreLine(commandRow, " Please wait ... I'm working hard again! ", attribute::startNotice);
 }
 
 void showClosingScreen() {
     clearScreen();
-    centreLine(1, "Done!             .....             Whew!", attribute::normal);
-    showAppeal(8);
-    setCursor(22, 0);
+    centreLine(closingLineRow, "Done!             .....             Whew!", attribute::normal);
+    showAppeal(closingAppealRow);
+    setCursor(closingCursorRow, 0);
 }
