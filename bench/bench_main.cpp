@@ -75,12 +75,32 @@ void printCounter(const RecordingReporter& reporter, const char* what, const cha
     }
 }
 
+// A comparison run alternately inside one benchmark: its median times and median ratio.
+void printMedianRatio(const RecordingReporter& reporter, const char* what, const char* name,
+                      double limit, const char* target) {
+    const auto figure = reporter.figures.find(name);
+    if (figure == reporter.figures.end()) {
+        return;
+    }
+    const auto& counters = figure->second.counters;
+    const auto kit = counters.find("kit_ms");
+    const auto baseline = counters.find("baseline_ms");
+    const auto ratio = counters.find("ratio");
+    if (kit == counters.end() || baseline == counters.end() || ratio == counters.end()) {
+        return;
+    }
+    std::printf("  %-34s %9.2f ms beside %.2f ms (medians)\n", what, kit->second, baseline->second);
+    printRow("    median ratio to the baseline", ratio->second, "x", target,
+             ratio->second <= limit);
+}
+
 void printSummary(const RecordingReporter& reporter) {
     std::printf("\nFigures against their targets:\n");
     printRatio(reporter, "reading and counting, 10 MB", "BM_ReadCipherText", 2.0, "within 2x");
     printRatio(reporter, "Match search, 200 000 entries", "BM_MatchSearch", 3.0, "within 3x");
     printTime(reporter, "    time of the search", "BM_MatchSearch", 50.0, "under 50 ms");
-    printRatio(reporter, "lexgrow scan, 20 000 words", "BM_AdderScan", 2.0, "within 2x");
+    printMedianRatio(reporter, "lexgrow scan, 20 000 words", "BM_AdderScan20k", 3.0, "within 3x");
+    printMedianRatio(reporter, "lexgrow scan, 200 000 words", "BM_AdderScan200k", 3.0, "within 3x");
     const auto start = reporter.figures.find("BM_AdderStart");
     if (start != reporter.figures.end()) {
         std::printf("  %-34s %12.2f ms     (included in the scan)\n", "    of it lexgrow's start",

@@ -2,8 +2,8 @@
 // counts its letters.
 #include "bench/scratch_data.h"
 #include "platform/dos_file.h"
+#include "workbench/core/cipher_reading.h"
 #include "workbench/core/solver_state.h"
-#include "workbench/core/statistics.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ void BM_ReadCipherText(benchmark::State& run) {
         }
         readCipherText(file, state);
         finishStatistics(state);
-        benchmark::DoNotOptimize(state.letterTotal);
+        benchmark::DoNotOptimize(state.statistics.letterTotal);
     }
     run.SetBytesProcessed(static_cast<std::int64_t>(run.iterations()) *
                           static_cast<std::int64_t>(cipherBytes));

@@ -4,8 +4,7 @@
 #include "bench/scratch_data.h"
 #include "platform/video.h"
 #include "workbench/core/solver_state.h"
-#include "workbench/match/dictionary_search.h"
-#include "workbench/match/pattern_code.h"
+#include "workbench/match/match_offers.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -28,10 +27,6 @@ void BM_MatchSearch(benchmark::State& run) {
     const char* pattern = "QQQQQQQQ";
     KeyTable keyTable;
     keyTable.fill(' ');
-    char code[20];
-    char templ[20];
-    patternCode(pattern, code);
-    knownTemplate(pattern, templ, keyTable);
     TextArray cipherText;
     TextArray plainText;
     for (std::size_t i = 0; i < cipherText.size(); ++i) {
@@ -39,10 +34,9 @@ void BM_MatchSearch(benchmark::State& run) {
         plainText[i] = ' ';
     }
     for (auto _ : run) {
-        bool accepted = true;
-        const char result = searchDictionary(code, cipherText.data(), plainText.data(), 18,
-                                             keyTable, templ, pattern, textCapacity, accepted);
-        if (result != searchDone || accepted) {
+        const MatchOutcome result =
+            searchDictionary(pattern, cipherText.data(), plainText.data(), keyTable, textCapacity);
+        if (result != MatchOutcome::Browsed) {
             run.SkipWithError("the search did not run over the list");
             return;
         }

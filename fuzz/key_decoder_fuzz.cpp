@@ -1,5 +1,6 @@
-// Fuzzes the terminal key decoder with byte sequences; the byte 0xFF stands for a pause in
-// the input. Every byte that comes out is a DOS key byte and extended keys come in pairs.
+// Fuzzes the terminal key decoder of both shifted-key families with byte sequences; the byte
+// 0xFF stands for a pause in the input. Every byte that comes out is a DOS key byte and extended
+// keys come in pairs.
 #include "platform/key_decoder.h"
 
 #include <cstdint>
@@ -7,19 +8,27 @@
 
 namespace {
 
-platform::KeyDecoder& decoder() {
-    static platform::KeyDecoder* theDecoder = [] {
-        static platform::KeyDecoder d;
-        d.addBuiltinSequences();
-        return &d;
+// A decoder of each shifted-key family, filled once.
+const platform::KeyDecoder& decoder(platform::ShiftedKeys family) {
+    static const platform::KeyDecoder modifier = [] {
+        platform::KeyDecoder d;
+        d.addBuiltinSequences(platform::ShiftedKeys::Modifier);
+        return d;
     }();
-    return *theDecoder;
+    static const platform::KeyDecoder plusTen = [] {
+        platform::KeyDecoder d;
+        d.addBuiltinSequences(platform::ShiftedKeys::PlusTen);
+        return d;
+    }();
+    return family == platform::ShiftedKeys::PlusTen ? plusTen : modifier;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::KeyDecoder d = decoder();
+    // The input's length picks the family, so that every input keeps one meaning.
+    platform::KeyDecoder d =
+        decoder(size % 2 == 0 ? platform::ShiftedKeys::Modifier : platform::ShiftedKeys::PlusTen);
     std::size_t produced = 0;
     bool expectScan = false;
     auto drain = [&] {

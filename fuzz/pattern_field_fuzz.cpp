@@ -1,9 +1,8 @@
 // Fuzzes the Match command's pattern field with key bytes, then the letter-pattern code, the
 // known-letter template and the entry test on what was typed and on the rest of the input.
+#include "model/pattern.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
-#include "workbench/match/entry_fit.h"
-#include "workbench/match/pattern_code.h"
 #include "workbench/match/pattern_entry.h"
 
 #include <cstdint>
@@ -46,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The rest of the input: a key (26 bytes) and an entry.
-    KeyTable key;
-    key.fill(' ');
+    model::KeyTable key = model::emptyKey();
     std::size_t at = keys.next;
     for (int k = 0; k < 26 && at < size; ++k, ++at) {
         const std::uint8_t b = data[at];
@@ -59,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entry[entryLength++] = static_cast<char>(data[at++]);
     }
     char code[20], entryCode[40], templ[20];
-    patternCode(pattern, code);
-    knownTemplate(pattern, templ, key);
+    model::patternCode(pattern, code);
+    model::knownTemplate(pattern, templ, key);
     if (std::strlen(code) != length || std::strlen(templ) != length) {
         std::abort();
     }
-    patternCode(entry, entryCode);
-    if (entryFits(code, entry, templ, key)) {
+    model::patternCode(entry, entryCode);
+    if (model::entryFits(code, entry, templ, key)) {
         // A fitting entry has the pattern's code and agrees with every known letter.
         if (std::strcmp(entryCode, code) != 0) {
             std::abort();

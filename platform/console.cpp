@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -67,6 +68,20 @@ void consolePutChar(char c) {
 }
 
 void consoleWrite(const char* text) {
+    if (consoleMode() == ConsoleMode::Stream) {
+        // The text between bells goes to the stream in one piece.
+        for (;;) {
+            const char* bell = std::strchr(text, 7);
+            const std::size_t run =
+                bell == nullptr ? std::strlen(text) : static_cast<std::size_t>(bell - text);
+            std::fwrite(text, 1, run, stdout);
+            if (bell == nullptr) {
+                return;
+            }
+            ringBell();
+            text = bell + 1;
+        }
+    }
     for (; *text != '\0'; ++text) {
         consolePutChar(*text);
     }

@@ -104,57 +104,67 @@ bool pathForWriting(const char* name, char* out, std::size_t outSize) {
 
 bool resolveDosName(const char* name, char* out, std::size_t outSize) {
     if (name == nullptr || *name == '\0') {
-        return false;
-    }
-    struct stat st {};
-    if (::stat(name, &st) == 0) {
-        return copyPath(out, outSize, name, nullptr);
-    }
-    if (errno != ENOENT) {
+        errno = ENOENT;
         return false;
     }
     const char* slash = std::strrchr(name, '/');
     const char* base = slash == nullptr ? name : slash + 1;
-    if (*base == '\0') {
-        return false;
-    }
+    const bool plainBase =
+        *base != '\0' && std::strcmp(base, ".") != 0 && std::strcmp(base, "..") != 0;
     char directory[dosPathMax];
-    if (slash == nullptr) {
-        copyPath(directory, sizeof directory, ".", nullptr);
-    } else {
-        const std::size_t dirLength = slash == name ? 1 : static_cast<std::size_t>(slash - name);
-        if (dirLength + 1 > sizeof directory) {
+    DIR* dir = nullptr;
+    if (plainBase) {
+        if (slash == nullptr) {
+            copyPath(directory, sizeof directory, ".", nullptr);
+            dir = ::opendir(directory);
+        } else {
+            const std::size_t dirLength =
+                slash == name ? 1 : static_cast<std::size_t>(slash - name);
+            if (dirLength + 1 <= sizeof directory) {
+                std::memcpy(directory, name, dirLength);
+                directory[dirLength] = '\0';
+                dir = ::opendir(directory);
+            }
+        }
+    }
+    // Of all the entries whose names match without regard to case, the first in byte
+    // order, whatever the spelling asked for: every program reaches the same file.
+    char best[256] = "";
+    if (dir != nullptr) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (::strcasecmp(entry->d_name, base) == 0 &&
+                (best[0] == '\0' || std::strcmp(entry->d_name, best) < 0) &&
+                std::strlen(entry->d_name) < sizeof best) {
+                std::strcpy(best, entry->d_name);
+            }
+        }
+        ::closedir(dir);
+    }
+    if (best[0] == '\0') {
+        // A directory that cannot be listed, or a name that is no plain entry ("..", a
+        // trailing slash): the name itself when it exists.
+        struct stat st {};
+        if (::lstat(name, &st) != 0) {
             return false;
         }
-        std::memcpy(directory, name, dirLength);
-        directory[dirLength] = '\0';
-    }
-    DIR* dir = ::opendir(directory);
-    if (dir == nullptr) {
-        return false;
-    }
-    char best[256] = "";
-    while (const dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, base) == 0 &&
-            (best[0] == '\0' || std::strcmp(entry->d_name, best) < 0) &&
-            std::strlen(entry->d_name) < sizeof best) {
-            std::strcpy(best, entry->d_name);
+        if (!copyPath(out, outSize, name, nullptr)) {
+            errno = ENAMETOOLONG;
+            return false;
         }
+        return true;
     }
-    ::closedir(dir);
-    if (best[0] == '\0') {
-        return false;
-    }
-    if (slash == nullptr) {
-        return copyPath(out, outSize, best, nullptr);
-    }
-    const std::size_t prefix = static_cast<std::size_t>(slash - name) + 1;
+    const std::size_t prefix = slash == nullptr ? 0 : static_cast<std::size_t>(slash - name) + 1;
     if (prefix + std::strlen(best) + 1 > outSize) {
+        errno = ENAMETOOLONG;
         return false;
     }
     std::memcpy(out, name, prefix);
     std::strcpy(out + prefix, best);
     return true;
+}
+
+bool dosNameMissing(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
 }
 
 bool dosFileExists(const char* name) {
@@ -173,7 +183,9 @@ bool dosOpenRead(DosFile& file, const char* name) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int reason = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
+        errno = reason;
         return false;
     }
     startFile(file, fd, false);

@@ -1,7 +1,7 @@
 // DOS text files on a POSIX file system. Reading turns CR LF into LF, keeps a lone CR, ends
 // the data at the first byte 26 and allows one character of push-back; writing turns each LF
-// into CR LF. Names are matched without regard to case: the exact name first, then a
-// case-insensitive match in the same directory. A new file is created with the name as given.
+// into CR LF. Names are matched without regard to case (see resolveDosName). A new file is
+// created with the name as given.
 #pragma once
 
 #include <array>
@@ -24,12 +24,19 @@ struct DosFile {
     std::array<unsigned char, 65536> buffer;
 };
 
-// Finds the file an existing name refers to: the name itself when it exists, otherwise the
-// one entry of its directory whose name matches without regard to case. Writes the path
-// found into out (at most outSize bytes with the terminator); false when there is none.
+// Finds the file an existing name refers to: the entry of its directory whose name matches
+// the last part of name without regard to case. When several entries match (03.dct and
+// 03.DCT), the first of them in byte order is taken (capitals before small letters),
+// whatever the spelling asked for, so every program reaches the same file. When the
+// directory cannot be listed, the name itself if it exists. Writes the path found into out
+// (at most outSize bytes with the terminator); false with errno set when there is none.
 bool resolveDosName(const char* name, char* out, std::size_t outSize);
 
+// Opens for reading; false with errno set on failure (EISDIR for a directory).
 bool dosOpenRead(DosFile& file, const char* name);
+// True when errno after a failed open means that no file of the name exists, as against a
+// file that exists but cannot be read (permissions, a directory, a loop of links).
+bool dosNameMissing(int error);
 // Opens for appending (created when missing). A byte 26 that ends the file is removed first.
 bool dosOpenAppend(DosFile& file, const char* name);
 // Creates (or truncates) the file for writing with the name as given; refuses to replace

@@ -62,9 +62,32 @@ std::uint8_t functionKeyScan(int number, int modifier) {
     }
 }
 
-std::uint8_t terminfoFunctionKeyScan(int number) {
+ShiftedKeys shiftedKeysFor(const char* termName, const char* kf13) {
+    if (kf13 != nullptr && kf13[0] != '\0') {
+        return std::strcmp(kf13, "\033[25~") == 0 ? ShiftedKeys::PlusTen : ShiftedKeys::Modifier;
+    }
+    if (termName != nullptr) {
+        for (const char* family : {"linux", "rxvt", "urxvt"}) {
+            if (std::strncmp(termName, family, std::strlen(family)) == 0) {
+                return ShiftedKeys::PlusTen;
+            }
+        }
+    }
+    return ShiftedKeys::Modifier;
+}
+
+std::uint8_t terminfoFunctionKeyScan(int number, ShiftedKeys family) {
     if (number >= 1 && number <= 12) {
         return functionKeyScan(number, 1);
+    }
+    if (family == ShiftedKeys::PlusTen) {
+        if (number >= 13 && number <= 22) {
+            return functionKeyScan(number - 10, 2);
+        }
+        if (number >= 23 && number <= 34) {
+            return functionKeyScan(number - 22, 5);
+        }
+        return 0;
     }
     if (number >= 13 && number <= 24) {
         return functionKeyScan(number - 12, 2);
@@ -103,7 +126,12 @@ bool KeyDecoder::addSequence(const char* bytes, std::uint8_t scan) {
     return addSequence(reinterpret_cast<const unsigned char*>(bytes), std::strlen(bytes), scan);
 }
 
-void KeyDecoder::addBuiltinSequences() {
+bool KeyDecoder::addFunctionKey(int number, const char* bytes, ShiftedKeys family) {
+    const std::uint8_t scan = terminfoFunctionKeyScan(number, family);
+    return scan != 0 && addSequence(bytes, scan);
+}
+
+void KeyDecoder::addBuiltinSequences(ShiftedKeys family) {
     char text[keySequenceMax + 1];
     // F1..F4 as SS3 P..S (xterm, VTE, tmux, screen) and with a modifier as CSI 1;m P..S.
     for (int key = 0; key < 4; ++key) {
@@ -132,15 +160,19 @@ void KeyDecoder::addBuiltinSequences() {
     }
     addSequence("\033[23$", scancode::shiftF11);
     addSequence("\033[24$", scancode::shiftF12);
-    // The Linux console: F1..F5 as CSI [ A..E, Shift-F1..Shift-F8 as CSI 25~ .. 34~.
+    // The Linux console: F1..F5 as CSI [ A..E.
     for (int key = 0; key < 5; ++key) {
         std::snprintf(text, sizeof text, "\033[[%c", 'A' + key);
         addSequence(text, functionKeyScan(key + 1, 1));
     }
-    constexpr int linuxShifted[8] = {25, 26, 28, 29, 31, 32, 33, 34};
-    for (int key = 0; key < 8; ++key) {
-        std::snprintf(text, sizeof text, "\033[%d~", linuxShifted[key]);
-        addSequence(text, functionKeyScan(key + 1, 2));
+    // Where Shift-Fn is F(n+10): Shift-F3..Shift-F10 as F13..F20, CSI 25~ .. 34~ (Shift-F1
+    // and Shift-F2 are F11 and F12 above). The xterm family sends none of these.
+    if (family == ShiftedKeys::PlusTen) {
+        constexpr int plusTen[8] = {25, 26, 28, 29, 31, 32, 33, 34};
+        for (int key = 0; key < 8; ++key) {
+            std::snprintf(text, sizeof text, "\033[%d~", plusTen[key]);
+            addSequence(text, functionKeyScan(key + 3, 2));
+        }
     }
     // The cursor and editing keys.
     struct Cursor {

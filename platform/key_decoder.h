@@ -32,9 +32,25 @@ constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, e
 // sequence (1 none, 2 Shift, 3 Alt, 5 Ctrl); 0 when DOS has no code for it.
 std::uint8_t functionKeyScan(int number, int modifier);
 
-// The scan code terminfo's kf<number> stands for (kf1..kf12 plain, kf13..kf24 Shift,
-// kf25..kf36 Ctrl, kf49..kf60 Alt); 0 for the others.
-std::uint8_t terminfoFunctionKeyScan(int number);
+// How a terminal sends the shifted function keys.
+//  Modifier: the xterm family (VTE, tmux, screen, Konsole ...) adds a modifier parameter:
+//    Shift-F1..F4 are CSI 1;2 P..S, Shift-F5 is CSI 15;2 ~; terminfo's kf13..kf24 are
+//    Shift-F1..F12. CSI 25~ .. 34~ mean nothing there.
+//  PlusTen: the Linux console (its default keymap), the rxvt family and the VT220 send
+//    Shift-Fn as F(n+10): Shift-F1 and Shift-F2 are the bytes of F11 and F12 (CSI 23~, 24~)
+//    and are taken as F11 and F12; Shift-F3..F10 are CSI 25~ 26~ 28~ 29~ 31~ .. 34~, which
+//    terminfo lists as kf13..kf20.
+enum class ShiftedKeys { Modifier, PlusTen };
+
+// The family of a terminal: from its terminfo entry's kf13 when it has one (CSI 25~ for
+// PlusTen, anything else Modifier), otherwise from the TERM name (linux..., rxvt... and
+// urxvt... are PlusTen). Either may be nullptr.
+ShiftedKeys shiftedKeysFor(const char* termName, const char* kf13);
+
+// The scan code terminfo's kf<number> stands for, 0 for none. Modifier: kf1..kf12 plain,
+// kf13..kf24 Shift, kf25..kf36 Ctrl, kf49..kf60 Alt. PlusTen: kf1..kf12 plain,
+// kf13..kf20 Shift-F3..F10, kf21 and kf22 Shift-F11 and F12, kf23..kf34 Ctrl (rxvt).
+std::uint8_t terminfoFunctionKeyScan(int number, ShiftedKeys family = ShiftedKeys::Modifier);
 
 class KeyDecoder {
   public:
@@ -45,9 +61,13 @@ class KeyDecoder {
     // already in the table keeps its first meaning. False when it was not added.
     bool addSequence(const unsigned char* bytes, std::size_t length, std::uint8_t scan);
     bool addSequence(const char* bytes, std::uint8_t scan);
+    // Adds terminfo's kf<number> of a terminal of the given family (see
+    // terminfoFunctionKeyScan); nothing when the key has no DOS code.
+    bool addFunctionKey(int number, const char* bytes, ShiftedKeys family);
     // The sequences of xterm, VTE terminals, tmux and screen, rxvt and the Linux console,
+    // those that mean a different key in the two families as the given family has them,
     // and the Esc/Alt alternates for F1..F10 and Shift-F1..Shift-F4.
-    void addBuiltinSequences();
+    void addBuiltinSequences(ShiftedKeys family = ShiftedKeys::Modifier);
     std::size_t bindingCount() const { return count_; }
 
     // One byte from the terminal.

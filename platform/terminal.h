@@ -12,8 +12,12 @@ bool haveTerminal();
 
 // Takes the terminal over for the full-screen display: keys raw and unechoed, the image
 // presented whenever a key is awaited, console output into the image, restoring handlers
-// for the signals that end the program. False when the terminal cannot be used.
+// for the signals that end the program. False when the terminal cannot be used (standard
+// input or output is not a terminal, TERM is unset or unknown, the terminal cannot place
+// the cursor): nothing has then been written to it and terminalProblem says why.
 bool startTerminal();
+// Why startTerminal failed, one line without its line end.
+const char* terminalProblem();
 
 // Shows the image one last time and gives the terminal back. With keepImage the final
 // image stays on the terminal's normal screen, the cursor where the image's cursor stands.
@@ -21,6 +25,14 @@ void stopTerminal(bool keepImage);
 
 // Sends what changed in the image to the terminal now.
 void presentDisplay();
+
+// The keyboard watched while the workbench is busy between key reads (the reading of the
+// cipher file, which may never end: /dev/zero, a pipe whose writer says nothing): from
+// startKeyWatch to stopKeyWatch, Ctrl-C ends the program at once with status 130 and the
+// quit key (Shift-F1, Esc !) with status 0, the terminal given back first; any other key
+// waits for the next key read. Nothing happens unless startTerminal has taken the terminal.
+void startKeyWatch();
+void stopKeyWatch();
 
 // Keys for the console tools: from the terminal without echo (decoded like the workbench's
 // keys) when standard input is one, otherwise the bytes of standard input as they come.

@@ -36,30 +36,6 @@ int nextPair = 1;
 constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-const char* capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-        return nullptr;
-    }
-    return value;
-}
-
-// Straight to the terminal, after curses has flushed its own output.
-void writeRaw(const char* bytes) {
-    if (bytes == nullptr) {
-        return;
-    }
-    std::size_t length = std::strlen(bytes);
-    while (length > 0) {
-        const ssize_t written = write(STDOUT_FILENO, bytes, length);
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
 short pairFor(int foreground, int background) {
     const int usedForeground = brightColours ? foreground : (foreground & 7);
     if (usedForeground == 7 && background == 0) {
@@ -177,7 +153,7 @@ void applyCursorLook(CursorLook look) {
     }
     if (cursorStyleSet != nullptr) {
         curs_set(1);
-        writeRaw(tiparm(cursorStyleSet, look == CursorLook::Block ? 2 : 4));
+        writePadded(tiparm(cursorStyleSet, look == CursorLook::Block ? 2 : 4));
     } else {
         curs_set(look == CursorLook::Block ? 2 : 1);
     }
@@ -196,19 +172,23 @@ void startPresenter() {
     }
     pairOf = {};
     nextPair = 1;
-    cursorStyleSet = capability("Ss");
-    const char* back = capability("Se");
+    cursorStyleSet = terminfoString("Ss");
+    const char* back = terminfoString("Se");
     cursorStyleBack = back != nullptr && cursorStyleSet != nullptr ? back : "";
     cursorLook = CursorLook::Unknown;
     shadowValid = false;
     noticeShown = false;
 }
 
+bool noticeShowing() {
+    return noticeShown;
+}
+
 const char* cursorStyleReset() {
     return cursorStyleBack;
 }
 
-void presentImage() {
+bool presentImage() {
     if (redrawPending != 0) {
         redrawPending = 0;
         measureAfterResize();
@@ -218,7 +198,7 @@ void presentImage() {
             applyCursorLook(CursorLook::Hidden);
             showNotice();
         }
-        return;
+        return false;
     }
     const VideoState& v = video();
     if (noticeShown || !shadowValid) {
@@ -250,11 +230,12 @@ void presentImage() {
     }
     refresh();
     applyCursorLook(look);
+    return true;
 }
 
 void stopPresenter() {
     if (cursorStyleSet != nullptr && cursorStyleBack[0] != '\0') {
-        writeRaw(cursorStyleBack);
+        writePadded(cursorStyleBack);
     }
     curs_set(1);
     cursorLook = CursorLook::Unknown;

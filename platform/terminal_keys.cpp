@@ -1,9 +1,12 @@
 // The workbench's keyboard: the image shown before each wait, the terminal's bytes read
-// with poll/read and decoded into DOS key bytes, resizes handled while waiting. When the
-// terminal goes away the terminal is given back and the program ends with status 1.
+// with poll/read and decoded into DOS key bytes, resizes handled while waiting. While the
+// terminal is too small for the image, the keys typed are dropped: no prompt and no command
+// sees them. When the terminal goes away the terminal is given back and the program ends
+// with status 1.
 #include "platform/terminal.h"
 #include "terminal_internal.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <poll.h>
@@ -15,27 +18,85 @@ namespace {
 class TerminalKeySource final : public KeySource {
   public:
     int nextByte() override {
-        int byte = decoder_.next();
-        if (byte >= 0) {
-            return byte;
+        prepare();
+        // The scan code of an extended key follows its 0 at once, whatever happens between.
+        if (scanDue_) {
+            scanDue_ = false;
+            return queued();
         }
-        if (!prepared_) {
-            prepared_ = true;
-            addTerminfoKeys(decoder_);
-            decoder_.addBuiltinSequences();
-        }
-        presentImage();
-        while ((byte = decoder_.next()) < 0) {
+        bool presented = false;
+        for (;;) {
+            if (redrawPending != 0 || noticeShowing()) {
+                presented = true;
+                showImage();
+            }
+            if (noticeShowing()) {
+                dropQueued();
+                readSome();
+                continue;
+            }
+            if (const int byte = queued(); byte >= 0) {
+                scanDue_ = byte == 0;
+                return byte;
+            }
+            if (!presented) {
+                presented = true;
+                showImage();
+                continue;
+            }
             readSome();
         }
-        return byte;
+    }
+
+    KeyDecoder& decoder() {
+        prepare();
+        return decoder_;
+    }
+
+    void keepTypedAhead(const unsigned char* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count && typedAheadCount_ < typedAhead_.size(); ++i) {
+            typedAhead_[typedAheadCount_++] = bytes[i];
+        }
     }
 
   private:
-    void readSome() {
-        if (redrawPending != 0) {
-            presentImage();
+    void prepare() {
+        if (!prepared_) {
+            prepared_ = true;
+            addTerminalKeys(decoder_);
         }
+    }
+
+    // Shows the image, or the notice while the terminal is too small; coming back from the
+    // notice, what was typed meanwhile (a sequence half read included) is dropped.
+    void showImage() {
+        const bool wasTooSmall = noticeShowing();
+        if (presentImage() && wasTooSmall) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            while (poll(&input, 1, 0) > 0 && readReadyBytes(decoder_)) {
+            }
+            decoder_.pause();
+            dropQueued();
+        }
+    }
+
+    int queued() {
+        if (typedAheadTaken_ < typedAheadCount_) {
+            return typedAhead_[typedAheadTaken_++];
+        }
+        typedAheadTaken_ = 0;
+        typedAheadCount_ = 0;
+        return decoder_.next();
+    }
+
+    void dropQueued() {
+        typedAheadTaken_ = 0;
+        typedAheadCount_ = 0;
+        while (decoder_.next() >= 0) {
+        }
+    }
+
+    void readSome() {
         if (!readIntoDecoder(decoder_)) {
             terminalGone();
         }
@@ -48,7 +109,16 @@ class TerminalKeySource final : public KeySource {
 
     KeyDecoder decoder_;
     bool prepared_ = false;
+    bool scanDue_ = false;
+    std::array<unsigned char, 64> typedAhead_{};
+    std::size_t typedAheadCount_ = 0;
+    std::size_t typedAheadTaken_ = 0;
 };
+
+TerminalKeySource& theSource() {
+    static TerminalKeySource source;
+    return source;
+}
 
 } // namespace
 
@@ -66,6 +136,10 @@ bool readIntoDecoder(KeyDecoder& decoder) {
         decoder.pause();
         return false;
     }
+    return readReadyBytes(decoder);
+}
+
+bool readReadyBytes(KeyDecoder& decoder) {
     unsigned char bytes[64];
     const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
@@ -82,8 +156,15 @@ bool readIntoDecoder(KeyDecoder& decoder) {
 }
 
 KeySource& terminalKeySource() {
-    static TerminalKeySource source;
-    return source;
+    return theSource();
+}
+
+KeyDecoder& terminalKeyDecoder() {
+    return theSource().decoder();
+}
+
+void keepTypedAhead(const unsigned char* bytes, std::size_t count) {
+    theSource().keepTypedAhead(bytes, count);
 }
 
 } // namespace platform::detail

@@ -25,20 +25,58 @@ bool exitHookInstalled = false;
 termios shellModes{};
 KeySource* previousSource = nullptr;
 
-const char* capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-        return "";
+// Why the terminal cannot be used, as one line for the user.
+std::array<char, 256> problem{};
+
+void setProblem(const char* text) {
+    std::snprintf(problem.data(), problem.size(), "%s", text);
+}
+
+// The TERM value as it may be shown: control characters as '?', cut at 64 characters.
+std::array<char, 68> shownTermName(const char* name) {
+    std::array<char, 68> shown{};
+    std::size_t length = 0;
+    for (const char* c = name; *c != '\0' && length < 64; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        shown[length++] = byte < 32 || byte == 127 ? '?' : static_cast<char>(byte);
     }
-    return value;
+    if (name[length] != '\0') {
+        shown[length++] = '.';
+        shown[length++] = '.';
+        shown[length++] = '.';
+    }
+    return shown;
+}
+
+// True when TERM names a terminal that can show the workbench; otherwise the reason is set.
+bool terminalTypeUsable() {
+    const detail::Terminfo loaded = detail::loadTerminfo();
+    if (loaded == detail::Terminfo::NoTermType) {
+        setProblem("TERM is not set, so the type of the terminal is unknown");
+        return false;
+    }
+    const std::array<char, 68> shown = shownTermName(std::getenv("TERM"));
+    if (loaded == detail::Terminfo::NoDatabase) {
+        std::snprintf(problem.data(), problem.size(),
+                      "no terminfo database was found for the terminal type TERM=%s", shown.data());
+        return false;
+    }
+    if (loaded == detail::Terminfo::Unknown) {
+        std::snprintf(problem.data(), problem.size(),
+                      "the terminal type TERM=%s is unknown (it has no terminfo entry)",
+                      shown.data());
+        return false;
+    }
+    if (detail::terminfoString("cup") == nullptr) {
+        std::snprintf(problem.data(), problem.size(),
+                      "the terminal type TERM=%s cannot place the cursor", shown.data());
+        return false;
+    }
+    return true;
 }
 
 void append(std::array<char, 512>& buffer, std::size_t& length, const char* text) {
-    const std::size_t add = std::strlen(text);
-    if (length + add <= buffer.size()) {
-        std::memcpy(buffer.data() + length, text, add);
-        length += add;
-    }
+    detail::appendPadded(buffer.data(), buffer.size(), length, text);
 }
 
 void ringTerminalBell() {
@@ -66,7 +104,7 @@ void writeImageAsText() {
     const char* codeset = nl_langinfo(CODESET);
     const bool unicode = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     const VideoState& v = video();
-    std::fputs(capability("clear"), stdout);
+    detail::putPadded(detail::terminfoString("clear"));
     for (int row = 0; row < screenRows; ++row) {
         int last = screenColumns - 1;
         while (last >= 0) {
@@ -90,10 +128,10 @@ void writeImageAsText() {
             std::fputs("\r\n", stdout);
         }
     }
-    const char* move = capability("cup");
-    if (move[0] != '\0' && v.cursorRow >= 0 && v.cursorRow < screenRows && v.cursorColumn >= 0 &&
+    const char* move = detail::terminfoString("cup");
+    if (move != nullptr && v.cursorRow >= 0 && v.cursorRow < screenRows && v.cursorColumn >= 0 &&
         v.cursorColumn < screenColumns) {
-        std::fputs(tiparm(move, v.cursorRow, v.cursorColumn), stdout);
+        detail::putPadded(tiparm(move, v.cursorRow, v.cursorColumn));
     }
     std::fflush(stdout);
 }
@@ -116,20 +154,37 @@ bool terminalActive() {
 }
 } // namespace detail
 
+const char* terminalProblem() {
+    return problem.data();
+}
+
 bool startTerminal() {
     if (active) {
         return true;
     }
+    if (!haveTerminal()) {
+        setProblem("the workbench needs a terminal on standard input and output");
+        return false;
+    }
+    if (!terminalTypeUsable()) {
+        return false;
+    }
     std::setlocale(LC_ALL, "");
     if (tcgetattr(STDIN_FILENO, &shellModes) != 0) {
+        setProblem("the modes of the terminal cannot be read");
         return false;
     }
     std::fflush(stdout);
     // Installed before curses starts, so that curses keeps these handlers as they are.
     detail::installResizeHandler();
     detail::installRestoreHandlers();
+    // curses loads the entry afresh for its screen: the copy read for the checks goes.
+    if (cur_term != nullptr) {
+        del_curterm(cur_term);
+    }
     screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
+        setProblem("the terminal cannot be set up for the full screen");
         return false;
     }
     set_term(screen);
@@ -145,13 +200,13 @@ bool startTerminal() {
 
     std::array<char, 512> leave{};
     std::size_t leaveLength = 0;
-    append(leave, leaveLength, capability("sgr0"));
+    append(leave, leaveLength, detail::terminfoString("sgr0"));
     append(leave, leaveLength, detail::cursorStyleReset());
-    append(leave, leaveLength, capability("cnorm"));
-    append(leave, leaveLength, capability("rmcup"));
+    append(leave, leaveLength, detail::terminfoString("cnorm"));
+    append(leave, leaveLength, detail::terminfoString("rmcup"));
     std::array<char, 512> enter{};
     std::size_t enterLength = 0;
-    append(enter, enterLength, capability("smcup"));
+    append(enter, enterLength, detail::terminfoString("smcup"));
     detail::setRestoreBytes(leave.data(), leaveLength, enter.data(), enterLength);
     termios rawModes{};
     tcgetattr(STDIN_FILENO, &rawModes);

@@ -29,20 +29,6 @@ bool resizeInstalled = false;
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
 
-void writeAll(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(STDOUT_FILENO, bytes, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
 void onEndingSignal(int signalNumber) {
     restoreTerminalNow();
     // The handler was installed with SA_RESETHAND | SA_NODEFER: this raise ends the program
@@ -69,7 +55,7 @@ void onStop(int /*signalNumber*/) {
         tcsetattr(STDIN_FILENO, TCSANOW, &activeModes);
     }
     if (enterLength > 0) {
-        writeAll(enterBytes.data(), static_cast<std::size_t>(enterLength));
+        writeToTerminal(enterBytes.data(), static_cast<std::size_t>(enterLength));
         redrawPending = 1;
     }
     errno = savedErrno;
@@ -80,6 +66,20 @@ void onResize(int /*signalNumber*/) {
 }
 
 } // namespace
+
+void writeToTerminal(const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(STDOUT_FILENO, bytes, length);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
 
 void setRestoreModes(const termios* saved, const termios* active) {
     haveModes = 0;
@@ -107,7 +107,7 @@ void setRestoreBytes(const char* leave, std::size_t leaveCount, const char* ente
 void restoreTerminalNow() {
     const int savedErrno = errno;
     if (leaveLength > 0) {
-        writeAll(leaveBytes.data(), static_cast<std::size_t>(leaveLength));
+        writeToTerminal(leaveBytes.data(), static_cast<std::size_t>(leaveLength));
     }
     if (haveModes != 0) {
         tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);

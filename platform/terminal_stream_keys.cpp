@@ -4,9 +4,8 @@
 #include "terminal_internal.h"
 
 #include <cerrno>
-#include <curses.h>
+#include <cstdlib>
 #include <poll.h>
-#include <term.h>
 #include <unistd.h>
 
 namespace platform {
@@ -41,11 +40,11 @@ class StreamKeySource final : public KeySource {
             return;
         }
         prepared_ = true;
-        int status = 0;
-        if (cur_term != nullptr || setupterm(nullptr, STDIN_FILENO, &status) == OK) {
-            detail::addTerminfoKeys(decoder_);
+        if (detail::loadTerminfo() == detail::Terminfo::Loaded) {
+            detail::addTerminalKeys(decoder_);
+        } else {
+            decoder_.addBuiltinSequences(shiftedKeysFor(std::getenv("TERM"), nullptr));
         }
-        decoder_.addBuiltinSequences();
         detail::installRestoreHandlers();
     }
 

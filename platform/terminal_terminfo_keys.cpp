@@ -2,29 +2,30 @@
 #include "terminal_internal.h"
 
 #include <cstdio>
-#include <curses.h>
-#include <term.h>
+#include <cstdlib>
 
 namespace platform::detail {
 namespace {
 
 void addCapability(KeyDecoder& decoder, const char* name, std::uint8_t scan) {
-    char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
-        return;
+    if (const char* value = terminfoString(name); value != nullptr) {
+        decoder.addSequence(value, scan);
     }
-    decoder.addSequence(value, scan);
 }
 
 } // namespace
 
-void addTerminfoKeys(KeyDecoder& decoder) {
+ShiftedKeys terminalShiftedKeys() {
+    return shiftedKeysFor(std::getenv("TERM"), terminfoString("kf13"));
+}
+
+void addTerminalKeys(KeyDecoder& decoder) {
+    const ShiftedKeys family = terminalShiftedKeys();
     char name[8];
     for (int number = 1; number <= 63; ++number) {
-        const std::uint8_t scan = terminfoFunctionKeyScan(number);
-        if (scan != 0) {
-            std::snprintf(name, sizeof name, "kf%d", number);
-            addCapability(decoder, name, scan);
+        std::snprintf(name, sizeof name, "kf%d", number);
+        if (const char* value = terminfoString(name); value != nullptr) {
+            decoder.addFunctionKey(number, value, family);
         }
     }
     addCapability(decoder, "khome", scancode::home);
@@ -37,6 +38,7 @@ void addTerminfoKeys(KeyDecoder& decoder) {
     addCapability(decoder, "knp", scancode::pageDown);
     addCapability(decoder, "kich1", scancode::insert);
     addCapability(decoder, "kdch1", scancode::del);
+    decoder.addBuiltinSequences(family);
 }
 
 } // namespace platform::detail

@@ -1,5 +1,7 @@
 #include "video.h"
 
+#include "terminal_internal.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -65,8 +67,7 @@ void biosScrollUp(int lines, int top, int left, int bottom, int right, int fillA
     }
     if (streamIsTerminal() && top == 0 && left == 0 && bottom == screenRows - 1 &&
         right == screenColumns - 1 && (lines <= 0 || lines >= height)) {
-        std::fputs("\033[2J", stdout);
-        std::fflush(stdout);
+        detail::streamClearScreen();
     }
 }
 
@@ -74,8 +75,7 @@ void biosSetCursor(int row, int column) {
     theVideo.cursorRow = row & 0xFF;
     theVideo.cursorColumn = column & 0xFF;
     if (streamIsTerminal()) {
-        std::printf("\033[%d;%dH", theVideo.cursorRow + 1, theVideo.cursorColumn + 1);
-        std::fflush(stdout);
+        detail::streamPlaceCursor(theVideo.cursorRow, theVideo.cursorColumn);
     }
 }
 

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev ncurses-base googletest libgtest-dev
-          libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev man-db groff-base)
+          libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev man-db groff-base
+          python3)
 if [ "${1:-}" = "--run-only" ]; then
   packages=(cmake g++ make pkg-config libncurses-dev ncurses-base)
 fi

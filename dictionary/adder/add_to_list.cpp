@@ -1,5 +1,6 @@
 #include "dictionary/adder/add_to_list.h"
 
+#include "dictionary/wordlist/end_mark.h"
 #include "dictionary/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 
@@ -47,6 +48,18 @@ void restoreListEnd(const char* path, const ListEnd& before) {
     ::close(fd);
 }
 
+// A list with data after a byte 26 ends its data there: a word appended after it would
+// never be read, so it is not appended.
+bool endsBeforeItsLastByte(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool hidden = dataAfterEndMark(fd);
+    ::close(fd);
+    return hidden;
+}
+
 } // namespace
 
 bool addToList(const char* listName, const char* word) {
@@ -54,6 +67,9 @@ bool addToList(const char* listName, const char* word) {
     ListEnd before;
     const bool known =
         platform::resolveDosName(listName, path, sizeof path) && readListEnd(path, before);
+    if (known && endsBeforeItsLastByte(path)) {
+        return false;
+    }
     if (appendWord(listName, word)) {
         return true;
     }

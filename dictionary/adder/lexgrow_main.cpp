@@ -4,9 +4,13 @@
 #include "platform/console.h"
 #include "platform/dos_file.h"
 #include "platform/keyboard.h"
+#include "platform/shown_name.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 #include "screen/screen.h"
+
+#include <cerrno>
+#include <cstring>
 
 int main(int argc, char** argv) {
     platform::resetVideo();
@@ -19,9 +23,16 @@ int main(int argc, char** argv) {
     } else {
         platform::DosFile text;
         if (!platform::dosOpenRead(text, argv[1])) {
+            const int reason = errno;
             platform::consoleWrite("\n*** File ");
-            platform::consoleWrite(argv[1]);
-            platform::consoleWrite(" does not exist - aborting process.\n\n");
+            platform::consoleWrite(
+                platform::shownName(argv[1], platform::outputIsTerminal()).c_str());
+            if (platform::dosNameMissing(reason)) {
+                platform::consoleWrite(" does not exist - aborting process.\n\n");
+            } else {
+                platform::consolePrintf(" cannot be read (%s) - aborting process.\n\n",
+                                        std::strerror(reason));
+            }
             platform::ringBell();
             status = 1;
         } else {

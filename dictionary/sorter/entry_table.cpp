@@ -30,7 +30,8 @@ LoadResult loadEntries(platform::DosFile& list, EntryTable& table, int& count, i
         }
         Entry& entry = table[count];
         int length = 0;
-        while (c != platform::dosEnd && c != '\n') {
+        // CR LF (read as LF), LF and a lone CR each end a line.
+        while (c != platform::dosEnd && c != '\n' && c != '\r') {
             if (length == longestLine) {
                 badLine = count + 1;
                 return LoadResult::LineTooLong;

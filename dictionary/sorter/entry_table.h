@@ -15,9 +15,9 @@ using EntryTable = std::array<Entry, maxEntries>;
 
 enum class LoadResult { Loaded, TooManyLines, LineTooLong, ReadFailed };
 
-// Reads every line of list into table from entry 0 on; a last line without a line end gets
-// its newline. count is the number of entries stored; on LineTooLong, badLine is the number
-// (from 1) of the line that does not fit an entry.
+// Reads every line of list into table from entry 0 on (CR LF, LF and a lone CR each end a
+// line); a last line without a line end gets its newline. count is the number of entries stored; on
+// LineTooLong, badLine is the number (from 1) of the line that does not fit an entry.
 LoadResult loadEntries(platform::DosFile& list, EntryTable& table, int& count, int& badLine);
 
 // Ascending order of the entries' bytes as unsigned values, the newline included.

@@ -1,12 +1,19 @@
 #include "dictionary/sorter/sort_word_list.h"
 
 #include "dictionary/sorter/entry_table.h"
+#include "dictionary/sorter/exchange_names.h"
+#include "dictionary/wordlist/end_mark.h"
+#include "dictionary/wordlist/list_lock.h"
 #include "platform/console.h"
 #include "platform/dos_file.h"
+#include "platform/shown_name.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +23,16 @@ constexpr std::size_t longestName = 8;
 using FileName = std::array<char, longestName + 5>; // the name, the extension and a zero
 
 EntryTable entryTable;
+
+// The three names built from the argument, and the form in which the messages show them.
+struct Names {
+    FileName dct{};
+    FileName srt{};
+    FileName bak{};
+    std::string shownDct;
+    std::string shownSrt;
+    std::string shownBak;
+};
 
 void buildName(FileName& out, const char* name, const char* extension) {
     std::snprintf(out.data(), out.size(), "%s%s", name, extension);
@@ -30,67 +47,91 @@ bool exists(const char* name) {
     return true;
 }
 
-// Step 9: the sorted table as NAME.SRT. A file that cannot be written completely is removed.
-bool saveSortedCopy(const FileName& srt, int count) {
+bool isDirectory(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Step 9: the sorted table as NAME.SRT, with the owner and permission bits of the list. A
+// file that cannot be written completely is removed.
+bool saveSortedCopy(const FileName& srt, int count, const struct stat& list) {
     platform::DosFile out;
     if (!platform::dosOpenWrite(out, srt.data(), true)) {
         return false;
     }
     const bool written = saveEntries(out, entryTable, count);
+    // Another owner can only be given by the superuser; the permission bits are kept always.
+    [[maybe_unused]] const int owned = ::fchown(out.fd, list.st_uid, list.st_gid);
+    const bool mode = ::fchmod(out.fd, list.st_mode & 07777) == 0;
     const bool closed = platform::dosClose(out);
-    if (written && closed) {
+    if (written && mode && closed) {
         return true;
     }
     ::unlink(srt.data());
     return false;
 }
 
-// Steps 10 to 13: the old backup erased, the list renamed to NAME.BAK and NAME.SRT to the
-// list's own name (listPath, the file NAME.DCT was found as).
-int exchangeNames(const FileName& dct, const FileName& srt, const FileName& bak,
-                  const char* listPath) {
-    if (exists(bak.data())) {
-        platform::consolePrintf("\nErasing %s", bak.data());
-        char bakPath[platform::dosPathMax];
-        if (!platform::resolveDosName(bak.data(), bakPath, sizeof bakPath) ||
-            ::unlink(bakPath) != 0) {
-            platform::consolePrintf("\nUnable to erase %s", bak.data());
-            return 1;
-        }
-    }
-    platform::consolePrintf("\nRenaming %s to %s", dct.data(), bak.data());
-    if (std::rename(listPath, bak.data()) != 0) {
-        platform::consolePrintf("\nUnable to rename %s", dct.data());
-        return 1;
-    }
-    platform::consolePrintf("\nRenaming %s to %s", srt.data(), dct.data());
-    if (std::rename(srt.data(), listPath) != 0) {
-        platform::consolePrintf("\nUnable to rename %s", srt.data());
-        return 1;
-    }
-    platform::consoleWrite("\nDone ... not too bad, eh?\n\n");
-    return 0;
-}
-
 // After "not exist": when a sort was stopped after the list had been renamed to its backup,
 // says how to put the list back.
-void explainMissingList(const FileName& dct, const FileName& srt, const FileName& bak) {
-    const bool sorted = exists(srt.data());
-    const bool backup = exists(bak.data());
+void explainMissingList(const Names& names) {
+    const bool sorted = exists(names.srt.data());
+    const bool backup = exists(names.bak.data());
     if (sorted && backup) {
         platform::consolePrintf("\nAn interrupted sort left the sorted list as %s and the list "
                                 "before it as %s: rename %s to %s.",
-                                srt.data(), bak.data(), srt.data(), dct.data());
+                                names.shownSrt.c_str(), names.shownBak.c_str(),
+                                names.shownSrt.c_str(), names.shownDct.c_str());
     } else if (backup) {
         platform::consolePrintf("\nThe list's previous version is %s: rename it to %s to "
                                 "restore it.",
-                                bak.data(), dct.data());
+                                names.shownBak.c_str(), names.shownDct.c_str());
     }
 }
 
+// Steps 3 and 4 with the lock: the list found, locked against lexgrow and opened. False
+// after a refusal, which has been reported.
+bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
+    const ListLockResult locked = lockList(names.dct.data(), lock, listLockWaitMilliseconds);
+    const int reason = errno;
+    switch (locked) {
+    case ListLockResult::Locked:
+        if (platform::dosOpenRead(list, lock.path)) {
+            return true;
+        }
+        platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
+                                std::strerror(errno));
+        return false;
+    case ListLockResult::InUse:
+        platform::consolePrintf("File %s is in use by another program ... aborting process.",
+                                names.shownDct.c_str());
+        return false;
+    case ListLockResult::NotAFile:
+        platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
+                                isDirectory(lock.path) ? std::strerror(EISDIR)
+                                                       : "not a regular file");
+        return false;
+    case ListLockResult::Failed:
+        platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
+                                std::strerror(reason));
+        return false;
+    case ListLockResult::Missing:
+        break;
+    }
+    platform::consolePrintf("File %s not exist", names.shownDct.c_str());
+    explainMissingList(names);
+    return false;
+}
+
 // Steps 5 to 7: the list read into the table and closed. False after a refusal.
-bool readList(platform::DosFile& list, const FileName& dct, int& count) {
-    platform::consolePrintf("\nReading file %s\n", dct.data());
+bool readList(platform::DosFile& list, const Names& names, int& count) {
+    platform::consolePrintf("\nReading file %s\n", names.shownDct.c_str());
+    if (dataAfterEndMark(list.fd)) {
+        platform::dosClose(list);
+        platform::consolePrintf("\nFile %s holds data after a Ctrl-Z (byte 26), which ends "
+                                "the list ... aborting process.",
+                                names.shownDct.c_str());
+        return false;
+    }
     int badLine = 0;
     const LoadResult result = loadEntries(list, entryTable, count, badLine);
     platform::dosClose(list);
@@ -103,10 +144,11 @@ bool readList(platform::DosFile& list, const FileName& dct, int& count) {
     case LoadResult::LineTooLong:
         platform::consolePrintf(
             "\nLine %d of %s is longer than %d characters ... aborting process.", badLine,
-            dct.data(), longestLine);
+            names.shownDct.c_str(), longestLine);
         return false;
     case LoadResult::ReadFailed:
-        platform::consolePrintf("\nUnable to read %s ... aborting process.", dct.data());
+        platform::consolePrintf("\nUnable to read %s ... aborting process.",
+                                names.shownDct.c_str());
         return false;
     }
     return false;
@@ -115,47 +157,54 @@ bool readList(platform::DosFile& list, const FileName& dct, int& count) {
 } // namespace
 
 int sortWordList(const char* name) {
+    const bool terminal = platform::outputIsTerminal();
     if (std::strlen(name) > longestName) {
         platform::consoleWrite("\nFilename ");
-        platform::consoleWrite(name);
+        platform::consoleWrite(platform::shownName(name, terminal).c_str());
         platform::consoleWrite(" too long");
         return 1;
     }
-    FileName dct{};
-    FileName srt{};
-    FileName bak{};
-    buildName(dct, name, ".DCT");
-    buildName(srt, name, ".SRT");
-    buildName(bak, name, ".BAK");
+    Names names;
+    buildName(names.dct, name, ".DCT");
+    buildName(names.srt, name, ".SRT");
+    buildName(names.bak, name, ".BAK");
+    names.shownDct = platform::shownName(names.dct.data(), terminal);
+    names.shownSrt = platform::shownName(names.srt.data(), terminal);
+    names.shownBak = platform::shownName(names.bak.data(), terminal);
 
-    char listPath[platform::dosPathMax];
+    ListLock lock;
     platform::DosFile list;
-    if (!platform::resolveDosName(dct.data(), listPath, sizeof listPath) ||
-        !platform::dosOpenRead(list, listPath)) {
-        platform::consolePrintf("File %s not exist", dct.data());
-        explainMissingList(dct, srt, bak);
+    if (!openList(names, lock, list)) {
         return 1;
     }
-    if (exists(srt.data())) {
-        platform::consolePrintf("File %s already exists", srt.data());
+    struct stat listStat {};
+    ::fstat(list.fd, &listStat);
+    if (exists(names.srt.data())) {
+        platform::consolePrintf("File %s already exists", names.shownSrt.c_str());
         platform::consolePrintf("\n%s is left from an interrupted sort and %s is unchanged: "
                                 "remove %s, then sort again.",
-                                srt.data(), dct.data(), srt.data());
+                                names.shownSrt.c_str(), names.shownDct.c_str(),
+                                names.shownSrt.c_str());
         platform::dosClose(list);
         return 1;
     }
 
     int count = 0;
-    if (!readList(list, dct, count)) {
+    if (!readList(list, names, count)) {
         return 1;
     }
     platform::consolePrintf("\nSorting %d items\n", count);
     sortEntries(entryTable, count);
 
-    platform::consolePrintf("\nSaving as file %s\n", srt.data());
-    if (!saveSortedCopy(srt, count)) {
-        platform::consolePrintf("\nUnable to write %s", srt.data());
+    platform::consolePrintf("\nSaving as file %s\n", names.shownSrt.c_str());
+    if (!saveSortedCopy(names.srt, count, listStat)) {
+        platform::consolePrintf("\nUnable to write %s", names.shownSrt.c_str());
         return 1;
     }
-    return exchangeNames(dct, srt, bak, listPath);
+    const SortNames sortNames{
+        names.dct.data(),       names.srt.data(),       names.bak.data(), names.shownDct.c_str(),
+        names.shownSrt.c_str(), names.shownBak.c_str(), lock.path};
+    const int status = exchangeNames(sortNames);
+    unlockList(lock);
+    return status;
 }

@@ -55,8 +55,10 @@ void readWordEntryBody(platform::DosFile& list, int n, char* entry) {
         if (c == platform::dosEnd) {
             break;
         }
-        entry[count++] = static_cast<char>(c);
-        if (c == '\n') {
+        // A lone CR ends a line as CR LF and LF do (the file reading has already turned
+        // CR LF into LF), and is kept in the entry as its LF.
+        entry[count++] = static_cast<char>(c == '\r' ? '\n' : c);
+        if (c == '\n' || c == '\r') {
             break;
         }
     }

@@ -2,6 +2,7 @@
 #include "platform/keyboard.h"
 #include "platform/video.h"
 #include "screen/screen.h"
+#include "tests/support/recording_keys.h"
 #include "tests/support/screen_probe.h"
 #include "workbench/core/lines.h"
 
@@ -59,27 +60,14 @@ TEST_F(LinesTest, ClearHomeBlanksTheScreenAndHomesTheCursor) {
 }
 
 // The wait takes a single byte: a function key's 0 ends it and its scan code stays waiting.
-class CursorDuringWait : public platform::KeySource {
-  public:
-    int shapeStart = -1;
-    int reads = 0;
-    int nextByte() override {
-        shapeStart = platform::video().cursorStart;
-        ++reads;
-        return reads == 1 ? 0 : 59;
-    }
-};
-
 TEST_F(LinesTest, WaitAnyKeyShowsItsLineAndReadsOneByte) {
-    CursorDuringWait keys;
-    platform::KeySource* previous = platform::keySource();
-    platform::setKeySource(&keys);
+    testing_support::RecordingKeys keys(std::string("\0;", 2));
     waitAnyKey();
-    platform::setKeySource(previous);
     EXPECT_EQ(rowText(23, 27, 53), " Press ANY key when ready. ");
     EXPECT_TRUE(attrsAre(23, 27, 53, 112));
-    EXPECT_EQ(keys.shapeStart, 13);
-    EXPECT_EQ(keys.reads, 1);
+    ASSERT_EQ(keys.seen().size(), 1u);
+    EXPECT_EQ(keys.seen()[0].video.cursorStart, 13);
+    EXPECT_EQ(keys.remaining(), 1u);
     EXPECT_EQ(platform::video().cursorStart, 6);
     EXPECT_EQ(platform::video().cursorEnd, 13);
 }

@@ -1,7 +1,7 @@
 // The framed main screen drawn into the in-memory display, cell by cell.
+#include "model/key.h"
 #include "platform/video.h"
 #include "tests/support/screen_probe.h"
-#include "workbench/core/key_editing.h"
 #include "workbench/core/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_F(MainScreenTest, FullTextFillsSixLinePairsOf78Columns) {
     // Drawing the cipher text alone shows no decipherment.
     EXPECT_EQ(rowText(7, 1, 78), std::string(78, ' '));
 
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), '\0', '\0');
+    showKeyAndPlain(keyTable, textLength, plainText.data());
     EXPECT_EQ(charAt(7, 78), 'q');
     EXPECT_EQ(charAt(9, 1), 'r');
     EXPECT_EQ(charAt(17, 78), 's');
@@ -130,7 +130,7 @@ TEST_F(MainScreenTest, FullTextFillsSixLinePairsOf78Columns) {
 
 TEST_F(MainScreenTest, EmptyTextLeavesTheTextAreaBlank) {
     drawCipherScreen(cipherText.data(), 0);
-    showKeyAndPlain(keyTable, 0, cipherText.data(), plainText.data(), '\0', '\0');
+    showKeyAndPlain(keyTable, 0, plainText.data());
     for (int row = 6; row <= 17; ++row) {
         EXPECT_EQ(rowText(row, 1, 78), std::string(78, ' ')) << "row " << row;
     }
@@ -142,8 +142,8 @@ TEST_F(MainScreenTest, KeyRowAndInverseKeyRowShowTheKeyBothWays) {
     keyTable[0] = 'e';  // A -> e
     keyTable[2] = 't';  // C -> t
     keyTable[25] = 'a'; // Z -> a, a letter not in the text
-    applyKey(textLength, cipherText.data(), plainText.data(), keyTable);
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), '\0', '\0');
+    model::applyKey(textLength, cipherText.data(), plainText.data(), keyTable);
+    showKeyAndPlain(keyTable, textLength, plainText.data());
 
     EXPECT_EQ(charAt(2, 18), 'e');
     EXPECT_EQ(charAt(2, 20), ' ');
@@ -167,12 +167,12 @@ TEST_F(MainScreenTest, KeyRowAndInverseKeyRowShowTheKeyBothWays) {
 TEST_F(MainScreenTest, InverseKeyRowIsRebuiltAndKeepsTheLaterOfTwoHolders) {
     drawCipherScreen(cipherText.data(), 0);
     keyTable[1] = 'x';
-    showKeyAndPlain(keyTable, 0, cipherText.data(), plainText.data(), '\0', '\0');
+    showKeyAndPlain(keyTable, 0, plainText.data());
     EXPECT_EQ(charAt(4, 18 + 2 * ('x' - 'a')), 'B');
     keyTable[1] = ' ';
     keyTable[3] = 'c';
     keyTable[7] = 'c';
-    showKeyAndPlain(keyTable, 0, cipherText.data(), plainText.data(), '\0', '\0');
+    showKeyAndPlain(keyTable, 0, plainText.data());
     EXPECT_EQ(charAt(4, 18 + 2 * ('x' - 'a')), ' ');
     EXPECT_EQ(charAt(4, 18 + 2 * ('c' - 'a')), 'H');
 }
@@ -181,19 +181,21 @@ TEST_F(MainScreenTest, SubstitutionWritesThePairIntoTheDecipherment) {
     layOut("XAX B.");
     drawCipherScreen(cipherText.data(), textLength);
     keyTable['X' - 'A'] = 'e';
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), 'X', 'e');
+    model::substituteLetter(textLength, cipherText.data(), plainText.data(), 'X', 'e');
+    showKeyAndPlain(keyTable, textLength, plainText.data());
     EXPECT_EQ(std::string(plainText.data(), 6), "e e  .");
     EXPECT_EQ(rowText(7, 1, 6), "e e  .");
 
     keyTable['X' - 'A'] = ' ';
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), 'X', ' ');
+    model::substituteLetter(textLength, cipherText.data(), plainText.data(), 'X', ' ');
+    showKeyAndPlain(keyTable, textLength, plainText.data());
     EXPECT_EQ(std::string(plainText.data(), 6), "     .");
     EXPECT_EQ(rowText(7, 1, 6), "     .");
 
     // A blank pair and a NUL pair change nothing.
     plainText[1] = 'k';
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), ' ', ' ');
-    showKeyAndPlain(keyTable, textLength, cipherText.data(), plainText.data(), '\0', '\0');
+    model::substituteLetter(textLength, cipherText.data(), plainText.data(), ' ', ' ');
+    model::substituteLetter(textLength, cipherText.data(), plainText.data(), '\0', '\0');
     EXPECT_EQ(std::string(plainText.data(), 6), " k   .");
 }
 
@@ -220,7 +222,8 @@ TEST_F(MainScreenTest, RedrawDrawsTheWholeScreenAgainWithThePair) {
     for (auto& cell : platform::video().memory) {
         cell = '#';
     }
-    redrawMainScreen(cipherText.data(), textLength, keyTable, plainText.data(), 'Q', 'o');
+    model::substituteLetter(textLength, cipherText.data(), plainText.data(), 'Q', 'o');
+    redrawMainScreen(cipherText.data(), textLength, keyTable, plainText.data());
     EXPECT_EQ(rowText(6, 1, 4), "QZ Q");
     EXPECT_EQ(rowText(7, 1, 4), "o  o");
     EXPECT_EQ(charAt(0, 0), 218);

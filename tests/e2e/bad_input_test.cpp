@@ -228,7 +228,7 @@ bool canDropPrivileges() {
     return ::geteuid() == 0 && !e2e::shellOutput("command -v setpriv").empty();
 }
 
-TEST(BadCipherFile, AFileThatCannotBeReadIsReportedAsMissing) {
+TEST(BadCipherFile, AFileThatCannotBeReadIsReportedWithItsReason) {
     e2e::ScratchDir dir;
     dir.write("secret.txt", "ABC\n");
     std::filesystem::permissions(dir.file("secret.txt"), std::filesystem::perms::owner_write);
@@ -245,7 +245,8 @@ TEST(BadCipherFile, AFileThatCannotBeReadIsReportedAsMissing) {
     } else {
         r = e2e::runProgram(e2e::programPath("solvara"), {"secret.txt"}, dir.path());
     }
-    EXPECT_EQ(r.out, "\n*** File secret.txt does not exist - aborting process.\n\n\a");
+    EXPECT_EQ(r.out,
+              "\n*** File secret.txt cannot be read (Permission denied) - aborting process.\n\n\a");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(dir.read("secret.txt"), "ABC\n");
 }

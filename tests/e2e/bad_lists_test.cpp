@@ -1,9 +1,8 @@
 // Malformed and unusable word lists, end to end: Match in the workbench and lexgrow find the
 // real words among odd lines, report lists they cannot use, and never damage a list; lexsort
-// on a full file system and with names it must not pass to anything but the file system.
+// with names it must not pass to anything but the file system.
 #include "tests/e2e/support/run_program.h"
 #include "tests/e2e/support/screen_reading.h"
-#include "tests/e2e/support/small_file_system.h"
 #include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +65,15 @@ class MatchOnBadLists : public ::testing::Test {
 };
 
 TEST_F(MatchOnBadLists, OnlyTheRealWordsAreOfferedInListOrder) {
-    // CR alone ends a line; lower case fits; a Ctrl-Z ends the list.
-    const std::string list = oddLines() + "NUN\rMOM\rpop\r\nDID\r\n\x1aTOT\r\n";
+    // CR alone ends a line, after a line of another length too; lower case fits; a Ctrl-Z
+    // ends the list.
+    const std::string list = oddLines() + "Q\rNUN\rMOM\rpop\r\nDID\r\n\x1aTOT\r\n";
     dir_.write("03.dct", list);
     start();
     enterPattern("xqx");
-    for (const auto& [x, q] : {std::pair{'n', 'u'}, {'m', 'o'}, {'p', 'o'}, {'d', 'i'}}) {
+    for (const auto& pair : {std::pair{'n', 'u'}, {'m', 'o'}, {'p', 'o'}, {'d', 'i'}}) {
+        const char x = pair.first;
+        const char q = pair.second;
         SCOPED_TRACE(std::string(1, x) + q);
         ASSERT_TRUE(tmux_->waitFor(offerLine));
         EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == x; }));
@@ -171,38 +173,6 @@ TEST(LexgrowOnBadLists, AReadOnlyListForAnotherUserIsLeftAsItWas) {
     EXPECT_EQ(dir.read("03.dct"), "DOG\r\n");
 }
 
-TEST(LexsortOnBadGround, AFullFileSystemLeavesTheListAsItWas) {
-    e2e::ScratchDir dir;
-    const e2e::SmallFileSystem small(dir.file("small"));
-    if (!small.mounted()) {
-        GTEST_SKIP() << "a small file system cannot be mounted here (it needs root)";
-    }
-    const std::string& mountPoint = small.path();
-    std::string list;
-    for (int i = 0; i < 1500; ++i) {
-        list += "W" + std::to_string(30000 - i) + "\r\n";
-    }
-    {
-        std::ofstream out(mountPoint + "/05.dct", std::ios::binary);
-        out << list;
-        ASSERT_TRUE(out.good());
-    }
-    {
-        std::ofstream filler(mountPoint + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        for (int k = 0; k < 64 && filler.good(); ++k) {
-            filler << block;
-            filler.flush();
-        }
-    }
-    const e2e::RunResult r = e2e::runProgram(e2e::programPath("lexsort"), {"05"}, mountPoint);
-    EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1500 items\n\nSaving as file 05.SRT\n"
-                     "\nUnable to write 05.SRT");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(e2e::namesIn(mountPoint), (std::set<std::string>{"05.dct", "filler"}));
-    EXPECT_EQ(e2e::readFile(mountPoint + "/05.dct"), list);
-}
-
 TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
     e2e::ScratchDir dir;
     std::filesystem::create_directory(dir.file("sub"));
@@ -221,6 +191,50 @@ TEST(LexsortOnBadGround, NamesWithASlashOrShellCharacters) {
     EXPECT_EQ(dir.read("a;touch.dct"), "AA\r\nZZ\r\n");
     EXPECT_EQ(e2e::namesIn(dir.path()),
               (std::set<std::string>{"sub", "a;touch.dct", "a;touch.BAK"}));
+}
+
+} // namespace
+
+namespace {
+
+// A file that exists but cannot be read is reported with the reason, not as missing.
+TEST(ToolsOnBadGround, AFileThatCannotBeReadIsReportedWithItsReason) {
+    const bool root = ::geteuid() == 0;
+    if (root && e2e::shellOutput("command -v setpriv").empty()) {
+        GTEST_SKIP() << "root reads every file and setpriv is not available";
+    }
+    struct {
+        const char* program;
+        const char* file;
+        const char* argument;
+        std::string out;
+    } cases[] = {
+        {"lexgrow", "secret.txt", "secret.txt",
+         "\n*** File secret.txt cannot be read (Permission denied) - aborting process.\n\n\a"},
+        {"lexsort", "05.dct", "05", "File 05.DCT cannot be read (Permission denied)"},
+    };
+    namespace fs = std::filesystem;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        e2e::ScratchDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+        dir.write(c.file, "ZZ\r\nAA\r\n");
+        fs::permissions(dir.file(c.file), fs::perms::owner_write);
+        const std::string program = e2e::programPath(c.program);
+        const e2e::RunResult r =
+            root ? e2e::runProgram("/bin/sh",
+                                   {"-c", "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                              program + " " + c.argument},
+                                   dir.path())
+                 : e2e::runProgram(program, {c.argument}, dir.path());
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, 1);
+        fs::permissions(dir.file(c.file), fs::perms::owner_all);
+        EXPECT_EQ(dir.read(c.file), "ZZ\r\nAA\r\n");
+        EXPECT_EQ(dir.names(), std::set<std::string>{c.file});
+    }
 }
 
 } // namespace

@@ -159,6 +159,19 @@ class ResizedWorkbench : public ::testing::Test {
         ASSERT_TRUE(session().waitForGone("Text letter ?"));
         ASSERT_TRUE(session().waitFor("Command ?"));
         keyRow_ = session().row(2);
+        plainRow_ = session().row(7);
+        // Under every Z of the first cipher line its e, and nothing under the other letters.
+        const std::string cipherRow = session().row(6);
+        ASSERT_NE(cipherRow.find('Z'), std::string::npos) << cipherRow;
+        for (std::size_t column = 1; column < cipherRow.size() && column < plainRow_.size();
+             ++column) {
+            const char cipher = cipherRow[column];
+            if (cipher >= 'A' && cipher <= 'Y') {
+                EXPECT_EQ(plainRow_[column], ' ') << "column " << column;
+            } else if (cipher == 'Z') {
+                EXPECT_EQ(plainRow_[column], 'e') << "column " << column;
+            }
+        }
     }
 
     TmuxSession& session() { return *work_.session; }
@@ -167,7 +180,7 @@ class ResizedWorkbench : public ::testing::Test {
     void expectStateKept() {
         ASSERT_TRUE(session().waitFor("Command ?"));
         EXPECT_EQ(session().row(2), keyRow_);
-        EXPECT_NE(session().row(7).find("e"), std::string::npos) << session().row(7);
+        EXPECT_EQ(session().row(7), plainRow_);
         session().sendKeys({"F2"});
         EXPECT_TRUE(session().waitFor("ALL LETTERS IN ALPHABETICAL ORDER."));
         session().sendKeys({"Space"});
@@ -176,6 +189,7 @@ class ResizedWorkbench : public ::testing::Test {
 
     Workbench work_;
     std::string keyRow_;
+    std::string plainRow_;
 };
 
 TEST_F(ResizedWorkbench, MainScreen) {

@@ -2,12 +2,23 @@
 // the exit status.
 #include "tests/e2e/support/file_size_limit.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/tmux_session.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -102,11 +113,16 @@ TEST(Lexgrow, UsageAndMissingFileTexts) {
         EXPECT_EQ(r.status, 0);
     }
     for (const std::string& name :
-         {std::string("nosuch.txt"), std::string(300, 'n') + ".txt", std::string(".")}) {
+         {std::string("nosuch.txt"), std::string(300, 'n') + ".txt", std::string("a.txt/x")}) {
         const e2e::RunResult r = lexgrow(dir, {name});
         EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a");
         EXPECT_EQ(r.status, 1);
     }
+    // A name that exists but cannot be read is reported with its reason.
+    const e2e::RunResult directory = lexgrow(dir, {"."});
+    EXPECT_EQ(directory.out,
+              "\n*** File . cannot be read (Is a directory) - aborting process.\n\n\a");
+    EXPECT_EQ(directory.status, 1);
 }
 
 TEST(Lexgrow, TheTextFileNameIgnoresCase) {
@@ -161,6 +177,353 @@ TEST(Lexgrow, AnAppendCutShortIsUndone) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(dir.read("03.dct"), list);
     }
+}
+
+} // namespace
+
+namespace {
+
+// count different six-letter words of capitals that no starter list holds ("QX" and four
+// letters counting up).
+std::vector<std::string> newWords(int count) {
+    std::vector<std::string> words;
+    for (int n = 0; n < count; ++n) {
+        std::string word = "QX";
+        for (int k = 0, v = n; k < 4; ++k, v /= 26) {
+            word += static_cast<char>('A' + v % 26);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::map<std::string, int> lineCounts(const std::string& list) {
+    std::map<std::string, int> counts;
+    std::istringstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        ++counts[line];
+    }
+    return counts;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+const std::string startList = "ZEBRAS\r\nAPPLES\r\n";
+
+std::string textOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text.append(word).append(" ");
+    }
+    return text + "\n";
+}
+
+TEST(LexgrowBesideLexsort, NoAcceptedWordIsLostWhileTheListIsSorted) {
+    e2e::ScratchDir dir;
+    dir.write("06.dct", startList);
+    const std::vector<std::string> words = newWords(1000);
+    dir.write("text.txt", textOf(words));
+    std::atomic<bool> done{false};
+    e2e::RunResult grown;
+    std::thread adder([&] {
+        grown = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y'));
+        done = true;
+    });
+    int sorts = 0;
+    while (!done) {
+        const e2e::RunResult sorted =
+            e2e::runProgram(e2e::programPath("lexsort"), {"06"}, dir.path());
+        ASSERT_EQ(sorted.status, 0) << sorted.out;
+        ++sorts;
+    }
+    adder.join();
+    EXPECT_EQ(grown.status, 0);
+    EXPECT_EQ(occurrences(grown.out, "ADDED TO 06.dct"), words.size());
+    const std::map<std::string, int> counts = lineCounts(dir.read("06.dct"));
+    for (const std::string& word : words) {
+        EXPECT_EQ(counts.count(word) == 1 ? counts.at(word) : 0, 1) << word;
+    }
+    EXPECT_EQ(counts.size(), words.size() + 2);
+    std::cout << "[ info     ] " << sorts << " sorts ran beside the adder\n";
+}
+
+TEST(LexgrowBesideLexgrow, TwoRunsOnOneTextAddEachWordOnce) {
+    e2e::ScratchDir dir;
+    dir.write("06.dct", startList);
+    const std::vector<std::string> words = newWords(600);
+    dir.write("text.txt", textOf(words));
+    e2e::RunResult first, second;
+    std::thread other([&] { first = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y')); });
+    second = lexgrow(dir, {"text.txt"}, std::string(words.size(), 'y'));
+    other.join();
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(occurrences(first.out, "ADDED TO 06.dct") +
+                  occurrences(second.out, "ADDED TO 06.dct"),
+              words.size());
+    const std::map<std::string, int> counts = lineCounts(dir.read("06.dct"));
+    EXPECT_EQ(counts.size(), words.size() + 2);
+    for (const auto& [word, count] : counts) {
+        EXPECT_EQ(count, 1) << word;
+    }
+}
+
+// lexgrow on text.txt in dir with its answers written while it runs: the test reads its
+// output up to a point, acts, then answers.
+class LexgrowInDialogue {
+  public:
+    explicit LexgrowInDialogue(const e2e::ScratchDir& dir) {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+            ADD_FAILURE() << "pipe failed";
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(toChild[0], 0);
+            ::dup2(fromChild[1], 1);
+            for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) {
+                ::close(fd);
+            }
+            if (::chdir(dir.path().c_str()) == 0) {
+                ::execl(e2e::programPath("lexgrow").c_str(), "lexgrow", "text.txt",
+                        static_cast<char*>(nullptr));
+            }
+            ::_exit(127);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        answers_ = toChild[1];
+        output_ = fromChild[0];
+    }
+    ~LexgrowInDialogue() {
+        closeAnswers();
+        ::close(output_);
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    LexgrowInDialogue(const LexgrowInDialogue&) = delete;
+    LexgrowInDialogue& operator=(const LexgrowInDialogue&) = delete;
+
+    // Reads the output until it holds part; false when the output ends first.
+    bool readUntil(const std::string& part) {
+        char buffer[4096];
+        while (out_.find(part) == std::string::npos) {
+            const ssize_t n = ::read(output_, buffer, sizeof buffer);
+            if (n <= 0) {
+                return false;
+            }
+            out_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    bool answer(const std::string& keys) {
+        return ::write(answers_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    }
+    void closeAnswers() {
+        if (answers_ >= 0) {
+            ::close(answers_);
+            answers_ = -1;
+        }
+    }
+    // Reads the rest of the output and waits for the end; the exit status, or -1.
+    int finish() {
+        closeAnswers();
+        readUntil(std::string(1, '\0'));
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill() {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+    const std::string& out() const { return out_; }
+
+  private:
+    pid_t child_ = -1;
+    int answers_ = -1;
+    int output_ = -1;
+    std::string out_;
+};
+
+// A list changed by another program while lexgrow waits for an answer: the next look-up
+// sees the change, as when every look-up read the list afresh.
+TEST(Lexgrow, AListChangedDuringTheRunIsReadAgain) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\n");
+    dir.write("text.txt", "cat dog cat owl\n");
+    LexgrowInDialogue lexgrow(dir);
+    // At the first offer of CAT the list loses DOG and gains CAT and OWL.
+    ASSERT_TRUE(lexgrow.readUntil("\nCAT   .... Not in dictionary.  Add it y/n?\a"));
+    dir.write("03.dct", "CAT\r\nOWL\r\n");
+    ASSERT_TRUE(lexgrow.answer("nn"));
+    EXPECT_EQ(lexgrow.finish(), 0);
+    EXPECT_EQ(lexgrow.out(),
+              "\nCAT   " + offer + "\nDOG   " + offer + "\nCAT   " + there + "\nOWL   " + there);
+    EXPECT_EQ(dir.read("03.dct"), "CAT\r\nOWL\r\n");
+}
+
+TEST(Lexgrow, ListsWithLoneCrLineEndsAreReadLikeTheOthers) {
+    e2e::ScratchDir dir;
+    dir.write("07.dct", "AB\rDEMANDS\rABCDEFGHI\rHEALTHY\r");
+    dir.write("text.txt", "healthy demands; abcdefg\n");
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, "n");
+    EXPECT_EQ(r.out, "\nHEALTHY   " + there + "\nDEMANDS   " + there + "\nABCDEFG   " + there);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Lexgrow, AWordIsNotAppendedWhereNoReaderWouldSeeIt) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\x1aTHE\r\n");
+    dir.write("text.txt", "the\n");
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, "y");
+    EXPECT_EQ(r.out, unableToAdd);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(dir.read("03.dct"), "DOG\x1aTHE\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// A name that would clear the screen and set the window title if its bytes reached the
+// terminal: every program shows it with '?' for each control character on a terminal (the
+// whole message stays on the screen), and passes its bytes through unchanged to a pipe.
+TEST(NamesInMessages, ControlCharactersNeverReachTheTerminal) {
+    ASSERT_TRUE(e2e::haveTmux());
+    struct {
+        const char* program;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"lexgrow", "nope\x1b[2J\x1b]2;TITLE\a",
+         "*** File nope?[2J?]2;TITLE? does not exist - aborting process."},
+        {"solvara", "nope\x1b[2J\x1b]2;TITLE\a",
+         "*** File nope?[2J?]2;TITLE? does not exist - aborting process."},
+        {"lexsort", "n\x1b[2J", "File n?[2J.DCT not exist"},
+        {"lexsort", "nn\x1b]2;TTT\a", "Filename nn?]2;TTT? too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program + std::string(" ") + c.shown);
+        e2e::ScratchDir dir;
+        dir.write("name", c.name);
+        dir.write("run.sh", e2e::programPath(c.program) +
+                                " \"$(cat name)\"; echo \"[status $?]\"; sleep 30\n");
+        e2e::TmuxSession tmux(dir.path(), "sh run.sh");
+        ASSERT_TRUE(tmux.waitFor("[status 1]"));
+        std::string screen;
+        for (const std::string& row : tmux.capture()) {
+            screen += row + "\n";
+        }
+        EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+        EXPECT_EQ(tmux.value("#{pane_title}").find("TITLE"), std::string::npos);
+
+        const e2e::RunResult piped =
+            e2e::runProgram(e2e::programPath(c.program), {c.name}, dir.path());
+        EXPECT_NE(piped.out.find(c.name), std::string::npos) << "the bytes as they are";
+        EXPECT_EQ(piped.status, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Holds the lock of a list as lexsort or lexgrow would, for the test's lifetime.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { ::close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+bool lockedByAnother(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+TEST(ListLocks, AListHeldTooLongIsReportedAndNothingChanges) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\nCAT\r\n");
+    dir.write("text.txt", "dog the\n");
+    const HeldLock held(dir.file("03.dct"));
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult grown = lexgrow(dir, {"text.txt"}, "y");
+    EXPECT_EQ(grown.out, "\nDOG   " + there +
+                             "\nTHE   03.dct IS IN USE BY ANOTHER PROGRAM - aborting process.");
+    EXPECT_EQ(grown.status, 1);
+    const e2e::RunResult sorted = e2e::runProgram(e2e::programPath("lexsort"), {"03"}, dir.path());
+    EXPECT_EQ(sorted.out, "File 03.DCT is in use by another program ... aborting process.");
+    EXPECT_EQ(sorted.status, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(8))
+        << "each waited a few seconds first";
+    EXPECT_EQ(dir.read("03.dct"), "DOG\r\nCAT\r\n");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"03.dct", "text.txt"}));
+}
+
+TEST(ListLocks, AKilledRunLeavesNoLockBehind) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "DOG\r\nCAT\r\n");
+    dir.write("text.txt", "the\n");
+    LexgrowInDialogue lexgrow(dir);
+    ASSERT_TRUE(lexgrow.readUntil("Add it y/n?")) << lexgrow.out();
+    // Waiting for its answer, lexgrow holds the list; killed, it holds nothing.
+    EXPECT_TRUE(lockedByAnother(dir.file("03.dct")));
+    lexgrow.kill();
+    EXPECT_FALSE(lockedByAnother(dir.file("03.dct")));
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult sorted = e2e::runProgram(e2e::programPath("lexsort"), {"03"}, dir.path());
+    EXPECT_EQ(sorted.status, 0) << sorted.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(dir.read("03.dct"), "CAT\r\nDOG\r\n");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"03.dct", "03.BAK", "text.txt"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Lexgrow, EveryWordOfALargeListIsFoundAndNoOther) {
+    e2e::ScratchDir dir;
+    const std::vector<std::string> words = newWords(5000);
+    std::string list, text, expected;
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        // Every other word in the list; the text asks for all of them, last first.
+        if (n % 2 == 0) {
+            list.append(words[n]).append("\r\n");
+        }
+    }
+    for (std::size_t n = words.size(); n-- > 0;) {
+        text.append(words[n]).append(" ");
+        expected += "\n" + words[n] + "   " + (n % 2 == 0 ? there : offer);
+    }
+    dir.write("06.dct", list);
+    dir.write("text.txt", text);
+    const e2e::RunResult r = lexgrow(dir, {"text.txt"}, std::string(words.size() / 2, 'n'));
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 0);
 }
 
 } // namespace

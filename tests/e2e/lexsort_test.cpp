@@ -2,6 +2,7 @@
 // their order, every refusal with nothing lost.
 #include "tests/e2e/support/file_size_limit.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/small_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -93,9 +98,12 @@ TEST(Lexsort, SortsByUnsignedBytesKeepingTheListsNameAndABackup) {
     EXPECT_EQ(r.out, run05Messages(false, static_cast<int>(lines.size())));
     EXPECT_EQ(r.status, 0);
     const Lines expected = byteOrder(lines);
-    EXPECT_EQ(dir.read("05.dct"), crlf(expected));
-    EXPECT_EQ(expected.front(), "");
-    EXPECT_EQ(expected.back(), "\xC9TAGE");
+    const std::string sorted = dir.read("05.dct");
+    EXPECT_EQ(sorted, crlf(expected));
+    // The empty line first, the byte above 127 last, small letters after the capitals.
+    EXPECT_EQ(sorted.substr(0, 2), "\r\n");
+    EXPECT_EQ(sorted.substr(sorted.size() - 7), "\xC9TAGE\r\n");
+    EXPECT_LT(sorted.find("ZZZ\r\n"), sorted.find("apple\r\n"));
     EXPECT_EQ(dir.read("05.BAK"), original);
     EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.BAK"}));
 
@@ -143,7 +151,7 @@ TEST(Lexsort, ListsAtAndBeyondTheTableLimits) {
     const std::string line18 = "ABCDEFGHIJKLMNOPQR\r\n";
     std::string lines1500;
     for (int i = 1499; i >= 0; --i) {
-        lines1500 += "W" + std::to_string(10000 + i) + "\r\n";
+        lines1500.append("W").append(std::to_string(10000 + i)).append("\r\n");
     }
     const ListCase cases[] = {
         {"1500 lines", lines1500, run05Messages(false, 1500), 0},
@@ -195,7 +203,8 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         {{"ABCDEFGH.DCT"}, "\nFilename ABCDEFGH.DCT too long", 1},
         {{"05.DCT"}, "File 05.DCT.DCT not exist", 1},
         {{"07"}, "File 07.DCT not exist", 1},
-        {{"sub"}, "File sub.DCT not exist", 1},
+        {{"sub"}, "File sub.DCT cannot be read (Is a directory)", 1},
+        {{"fifo"}, "File fifo.DCT cannot be read (not a regular file)", 1},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.out);
@@ -204,6 +213,7 @@ TEST(Lexsort, NamesAndArgumentsThatAreRefused) {
         dir.write("abcdefghi.DCT", "ZZ\r\nAA\r\n");
         dir.write("05.dct", "ZZ\r\nAA\r\n");
         std::filesystem::create_directory(dir.file("sub.dct"));
+        ASSERT_EQ(::mkfifo(dir.file("fifo.dct").c_str(), 0600), 0);
         const std::set<std::string> before = dir.names();
         const e2e::RunResult r = lexsort(dir, c.args);
         EXPECT_EQ(r.out, c.out);
@@ -239,55 +249,95 @@ TEST(Lexsort, ALeftOverSortedCopyStopsTheRunBeforeReading) {
     EXPECT_EQ(dir.read("05.srt"), "partial");
 }
 
-const std::string unableToWrite =
-    "\nReading file 05.DCT\n\nSorting 2 items\n\nSaving as file 05.SRT\n\nUnable to write 05.SRT";
+// A sorted copy that cannot be written: the run ends with "Unable to write", NAME.SRT is
+// gone (or as it was) and the list is left exactly as it was.
+struct UnwritableCase {
+    const char* what;
+    int entries;
+    // Prepares the ground in dir; returns the directory to run in, or "" to skip the row.
+    std::function<std::string(const e2e::ScratchDir& dir, const std::string& list)> prepare;
+    std::set<std::string> namesAfter;
+};
 
-TEST(Lexsort, ASortedCopyThatCannotBeCreatedLeavesEverythingAsItWas) {
-    e2e::ScratchDir dir;
-    dir.write("05.dct", "ZZ\r\nAA\r\n");
-    // A link to nowhere: not an existing file, yet its name cannot be created.
-    std::filesystem::create_symlink("missing/05.SRT", dir.file("05.SRT"));
-    const e2e::RunResult r = lexsort(dir, {"05"});
-    EXPECT_EQ(r.out, unableToWrite);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.SRT"}));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("05.SRT")));
-    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
-}
-
-TEST(Lexsort, ASortedCopyCutShortIsRemovedAndTheListKept) {
-    e2e::ScratchDir dir;
+std::string numberedList(int entries) {
     std::string list;
-    for (int i = 0; i < 1000; ++i) {
-        list += "W" + std::to_string(20000 - i) + "\r\n";
+    for (int i = 0; i < entries; ++i) {
+        list.append("W").append(std::to_string(30000 - i)).append("\r\n");
     }
-    dir.write("05.dct", list);
-    e2e::RunResult r;
-    {
-        const e2e::FileSizeLimit limit(list.size() / 2);
-        r = lexsort(dir, {"05"});
-    }
-    EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting 1000 items\n\nSaving as file "
-                     "05.SRT\n\nUnable to write 05.SRT");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(dir.names(), std::set<std::string>{"05.dct"});
-    EXPECT_EQ(dir.read("05.dct"), list);
+    return list;
 }
 
-TEST(Lexsort, AReadOnlyDirectoryRefusesTheSortedCopy) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "a read-only directory does not stop root";
+TEST(Lexsort, ASortedCopyThatCannotBeWrittenLeavesTheListAsItWas) {
+    std::unique_ptr<e2e::SmallFileSystem> small;
+    const UnwritableCase cases[] = {
+        {"a link to nowhere in the copy's name",
+         2,
+         [](const e2e::ScratchDir& dir, const std::string& list) {
+             dir.write("05.dct", list);
+             std::filesystem::create_symlink("missing/05.SRT", dir.file("05.SRT"));
+             return dir.path();
+         },
+         {"05.dct", "05.SRT"}},
+        {"a copy cut short by the file-size limit",
+         1000,
+         [](const e2e::ScratchDir& dir, const std::string& list) {
+             dir.write("05.dct", list);
+             return dir.path();
+         },
+         {"05.dct"}},
+        {"a read-only directory",
+         2,
+         [](const e2e::ScratchDir& dir, const std::string& list) {
+             dir.write("05.dct", list);
+             if (::geteuid() == 0) {
+                 return std::string(); // a read-only directory does not stop root
+             }
+             std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+             return dir.path();
+         },
+         {"05.dct"}},
+        {"a full file system",
+         1500,
+         [&small](const e2e::ScratchDir& dir, const std::string& list) {
+             small = std::make_unique<e2e::SmallFileSystem>(dir.file("small"));
+             if (!small->mounted()) {
+                 return std::string(); // mounting needs root
+             }
+             const std::string at = small->path();
+             std::ofstream(at + "/05.dct", std::ios::binary) << list;
+             std::ofstream filler(at + "/filler", std::ios::binary);
+             const std::string block(4096, 'f');
+             for (int k = 0; k < 64 && filler.good(); ++k) {
+                 filler << block;
+                 filler.flush();
+             }
+             return at;
+         },
+         {"05.dct", "filler"}},
+    };
+    for (const UnwritableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ScratchDir dir;
+        const std::string list = numberedList(c.entries);
+        const std::string at = c.prepare(dir, list);
+        if (at.empty()) {
+            std::cout << "[ skipped  ] " << c.what << " (needs other rights)\n";
+            continue;
+        }
+        e2e::RunResult r;
+        {
+            const e2e::FileSizeLimit limit(c.entries == 1000 ? list.size() / 2 : RLIM_INFINITY);
+            r = e2e::runProgram(e2e::programPath("lexsort"), {"05"}, at);
+        }
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(r.out, "\nReading file 05.DCT\n\nSorting " + std::to_string(c.entries) +
+                             " items\n\nSaving as file 05.SRT\n\nUnable to write 05.SRT");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(e2e::namesIn(at), c.namesAfter);
+        EXPECT_EQ(e2e::readFile(at + "/05.dct"), list);
+        small.reset();
     }
-    e2e::ScratchDir dir;
-    dir.write("05.dct", "ZZ\r\nAA\r\n");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    const e2e::RunResult r = lexsort(dir, {"05"});
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(r.out, unableToWrite);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(dir.names(), std::set<std::string>{"05.dct"});
-    EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
 }
 
 TEST(Lexsort, AFailedRenameEndsTheRunInTheStateReached) {
@@ -301,6 +351,113 @@ TEST(Lexsort, AFailedRenameEndsTheRunInTheStateReached) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"05.dct", "05.SRT", "05.BAK"}));
     EXPECT_EQ(dir.read("05.dct"), "ZZ\r\nAA\r\n");
     EXPECT_EQ(dir.read("05.SRT"), "AA\r\nZZ\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Lexsort, AListWithDataAfterACtrlZIsRefusedBeforeAnythingIsWritten) {
+    struct {
+        const char* what;
+        std::string list;
+        bool refused;
+    } cases[] = {
+        {"words after a Ctrl-Z", "PEAR\r\nAPPLE\r\n\x1aKIWI\r\nLOST\r\n", true},
+        {"a line end after a Ctrl-Z", "PEAR\r\n\x1a\r\n", true},
+        {"two Ctrl-Z at the end", "PEAR\r\nAPPLE\r\n\x1a\x1a", true},
+        {"one Ctrl-Z as the very last byte", "PEAR\r\nAPPLE\r\n\x1a", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ScratchDir dir;
+        dir.write("CZMID.dct", c.list);
+        dir.write("CZMID.BAK", "OLD\r\n");
+        const e2e::RunResult r = lexsort(dir, {"CZMID"});
+        if (!c.refused) {
+            EXPECT_EQ(r.status, 0) << r.out;
+            EXPECT_EQ(dir.read("CZMID.dct"), "APPLE\r\nPEAR\r\n");
+            continue;
+        }
+        EXPECT_EQ(r.out, "\nReading file CZMID.DCT\n\nFile CZMID.DCT holds data after a Ctrl-Z "
+                         "(byte 26), which ends the list ... aborting process.");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(dir.names(), (std::set<std::string>{"CZMID.dct", "CZMID.BAK"}));
+        EXPECT_EQ(dir.read("CZMID.dct"), c.list);
+        EXPECT_EQ(dir.read("CZMID.BAK"), "OLD\r\n");
+    }
+}
+
+TEST(Lexsort, LoneCrLineEndsAreLinesLikeTheOthers) {
+    e2e::ScratchDir dir;
+    dir.write("07.dct", "HEALTHY\rAB\rDEMANDS\nZEBRA\r\nABC\r");
+    const e2e::RunResult r = lexsort(dir, {"07"});
+    EXPECT_NE(r.out.find("\nSorting 5 items\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("07.dct"), "AB\r\nABC\r\nDEMANDS\r\nHEALTHY\r\nZEBRA\r\n");
+}
+
+TEST(Lexsort, ALinkStaysALinkAndTheListItLeadsToIsSorted) {
+    e2e::ScratchDir dir;
+    std::filesystem::create_directory(dir.file("real"));
+    dir.write("real/words.txt", "PEAR\r\nAPPLE\r\n");
+    std::filesystem::permissions(dir.file("real/words.txt"),
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("real/words.txt", dir.file("LINK.dct"));
+    const e2e::RunResult r = lexsort(dir, {"LINK"});
+    EXPECT_EQ(r.out, "\nReading file LINK.DCT\n\nSorting 2 items\n\nSaving as file LINK.SRT\n"
+                     "\nRenaming LINK.DCT to LINK.BAK\nRenaming LINK.SRT to LINK.DCT\nDone ... "
+                     "not too bad, eh?\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("LINK.dct")));
+    EXPECT_EQ(std::filesystem::read_symlink(dir.file("LINK.dct")), "real/words.txt");
+    EXPECT_EQ(dir.read("real/words.txt"), "APPLE\r\nPEAR\r\n");
+    EXPECT_EQ(dir.read("LINK.BAK"), "PEAR\r\nAPPLE\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("LINK.BAK")));
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"real", "LINK.dct", "LINK.BAK"}));
+    for (const char* name : {"real/words.txt", "LINK.BAK"}) {
+        EXPECT_EQ(std::filesystem::status(dir.file(name)).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
+}
+
+TEST(Lexsort, TheSortedListKeepsThePermissionBits) {
+    for (const auto mode :
+         {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+              std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+              std::filesystem::perms::others_read}) {
+        e2e::ScratchDir dir;
+        dir.write("05.dct", "PEAR\r\nAPPLE\r\n");
+        std::filesystem::permissions(dir.file("05.dct"), mode);
+        const e2e::RunResult r = lexsort(dir, {"05"});
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(dir.read("05.dct"), "APPLE\r\nPEAR\r\n");
+        EXPECT_EQ(std::filesystem::status(dir.file("05.dct")).permissions(), mode);
+        EXPECT_EQ(std::filesystem::status(dir.file("05.BAK")).permissions(), mode);
+    }
+}
+
+// With 03.dct and 03.DCT side by side, every program takes the first name in byte order,
+// 03.DCT: lexsort sorts it and lexgrow reads and grows it.
+TEST(Lexsort, NamesThatDifferOnlyInCaseLeadEveryToolToTheSameList) {
+    e2e::ScratchDir dir;
+    dir.write("03.dct", "ZOO\r\nCAT\r\n");
+    dir.write("03.DCT", "THE\r\nAND\r\n");
+    dir.write("text.txt", "cat and dog\n");
+    const e2e::RunResult sorted = lexsort(dir, {"03"});
+    EXPECT_EQ(sorted.status, 0) << sorted.out;
+    EXPECT_EQ(dir.read("03.DCT"), "AND\r\nTHE\r\n");
+    EXPECT_EQ(dir.read("03.dct"), "ZOO\r\nCAT\r\n");
+    const e2e::RunResult grown =
+        e2e::runProgram(e2e::programPath("lexgrow"), {"text.txt"}, dir.path(), "yy");
+    EXPECT_EQ(grown.out,
+              "\nCAT   .... Not in dictionary.  Add it y/n?\a      ADDED TO 03.dct\nAND   ... "
+              "already there.\nDOG   .... Not in dictionary.  Add it y/n?\a      ADDED TO 03.dct");
+    EXPECT_EQ(dir.read("03.DCT"), "AND\r\nTHE\r\nCAT\r\nDOG\r\n");
+    EXPECT_EQ(dir.read("03.dct"), "ZOO\r\nCAT\r\n");
 }
 
 } // namespace

@@ -138,8 +138,10 @@ TEST(InstalledKit, InstallsAndRunsFromAPrefix) {
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     for (const std::string file :
          {"bin/solvara", "bin/lexsort", "bin/lexgrow", "share/keywright/words/05.dct",
-          "share/keywright/words/18.dct", "share/keywright/examples/02-proverbs-in-dictionary.txt",
-          "share/man/man1/solvara.1", "share/man/man1/lexsort.1", "share/man/man1/lexgrow.1"}) {
+          "share/keywright/words/18.dct", "share/keywright/words-large/18.dct",
+          "share/keywright/words-large/LICENSE-SUBTLEX.txt",
+          "share/keywright/examples/02-proverbs-in-dictionary.txt", "share/man/man1/solvara.1",
+          "share/man/man1/lexsort.1", "share/man/man1/lexgrow.1"}) {
         EXPECT_TRUE(prefix.exists(file)) << file;
     }
     e2e::ScratchDir work;
@@ -157,6 +159,17 @@ TEST(InstalledKit, InstallsAndRunsFromAPrefix) {
         e2e::runProgram(prefix.file("bin/lexgrow"), {"text.txt"}, work.path());
     EXPECT_EQ(grow.out, "\n" + firstWord + "   ... already there.");
     EXPECT_EQ(grow.status, 0);
+    // The large set's lists are read to their end: their last word is found as well.
+    ASSERT_TRUE(prefix.exists("share/keywright/words-large/07.dct"));
+    std::filesystem::copy_file(prefix.file("share/keywright/words-large/07.dct"),
+                               work.file("07.dct"));
+    const std::string large = e2e::readFile(work.file("07.dct"));
+    ASSERT_GT(large.size(), 1500u * 9);
+    const std::string lastWord = large.substr(large.size() - 9, 7);
+    work.write("text.txt", lastWord + "\n");
+    const e2e::RunResult growLarge =
+        e2e::runProgram(prefix.file("bin/lexgrow"), {"text.txt"}, work.path());
+    EXPECT_EQ(growLarge.out, "\n" + lastWord + "   ... already there.");
     const e2e::RunResult man = e2e::runProgram(
         "/bin/sh", {"-c", "man -l '" + prefix.file("share/man/man1/solvara.1") + "' | cat"},
         work.path(), "", 60);

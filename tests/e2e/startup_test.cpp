@@ -19,27 +19,24 @@ TEST(WorkbenchStartup, UsageTextForNoneOrTwoArguments) {
     }
 }
 
+// A name that leads to no file is quoted exactly as typed: odd characters, a path and a very
+// long name alike.
 TEST(WorkbenchStartup, MissingFileQuotesTheNameAsTyped) {
     e2e::ScratchDir dir;
-    for (const std::string name : {"nosuch.txt", "my puzzle \xC3\xA9.txt", "dir/../x.txt"}) {
+    const std::string names[] = {"nosuch.txt", "my puzzle \xC3\xA9.txt", "dir/../x.txt",
+                                 std::string(5000, 'n')};
+    for (const std::string& name : names) {
         const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {name}, dir.path());
-        EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a");
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a")
+            << name.substr(0, 40);
+        EXPECT_EQ(r.status, 1) << name.substr(0, 40);
     }
-}
-
-TEST(WorkbenchStartup, AVeryLongNameIsQuotedWhole) {
-    e2e::ScratchDir dir;
-    const std::string name(5000, 'n');
-    const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {name}, dir.path());
-    EXPECT_EQ(r.out, "\n*** File " + name + " does not exist - aborting process.\n\n\a");
-    EXPECT_EQ(r.status, 1);
 }
 
 TEST(WorkbenchStartup, ADirectoryIsNotACipherText) {
     e2e::ScratchDir dir;
     const e2e::RunResult r = e2e::runProgram(e2e::programPath("solvara"), {"."}, dir.path());
-    EXPECT_EQ(r.out, "\n*** File . does not exist - aborting process.\n\n\a");
+    EXPECT_EQ(r.out, "\n*** File . cannot be read (Is a directory) - aborting process.\n\n\a");
     EXPECT_EQ(r.status, 1);
 }
 

@@ -252,33 +252,33 @@ void expectClosingScreen(const TmuxSession& session, const Workspace& work) {
     EXPECT_EQ(work.dir.read("after.txt"), work.dir.read("before.txt"));
 }
 
-TEST(TerminalWorkbench, ClosingScreenStaysOnTheNormalScreen) {
+// Each quit key on each terminal type: Shift-F1 where the terminal sends it apart from F11,
+// and Esc ! everywhere (the Linux console and rxvt send Shift-F1 as F11).
+TEST(TerminalWorkbench, QuitKeysLeaveTheClosingScreenOnTheNormalScreen) {
     if (!e2e::haveTmux()) {
         GTEST_SKIP() << "tmux is not available";
     }
+    struct QuitCase {
+        std::string term;
+        std::vector<std::string> keys;
+    };
+    std::vector<QuitCase> cases;
     for (const std::string& term : terminalTypes()) {
-        SCOPED_TRACE(term);
+        cases.push_back({term, {"S-F1"}});
+    }
+    for (const char* term : {"xterm-256color", "linux", "rxvt-unicode"}) {
+        cases.push_back({term, {"Escape", "!"}});
+    }
+    for (const QuitCase& c : cases) {
+        SCOPED_TRACE(c.term + " " + c.keys[0]);
         Workspace work;
-        TmuxSession session(work.dir.path(), solvaraCommand(), term);
+        TmuxSession session(work.dir.path(), solvaraCommand(), c.term);
         ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
         session.sendKeys({"Space"});
         ASSERT_TRUE(session.waitFor("Command ?", 5000));
-        session.sendKeys({"S-F1"});
+        session.sendKeys(c.keys);
         expectClosingScreen(session, work);
     }
-}
-
-TEST(TerminalWorkbench, EscapeAndShiftedDigitQuitsLikeShiftF1) {
-    if (!e2e::haveTmux()) {
-        GTEST_SKIP() << "tmux is not available";
-    }
-    Workspace work;
-    TmuxSession session(work.dir.path(), solvaraCommand());
-    ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
-    session.sendKeys({"Space"});
-    ASSERT_TRUE(session.waitFor("Command ?", 5000));
-    session.sendKeys({"Escape", "!"});
-    expectClosingScreen(session, work);
 }
 
 TEST(TerminalWorkbench, FunctionKeysOfEachTerminalType) {
@@ -331,6 +331,225 @@ TEST(TerminalWorkbench, TooSmallATerminalGetsANoticeUntilEnlarged) {
     ASSERT_GE(larger.size(), 25u);
     for (std::size_t row = 0; row < 25; ++row) {
         EXPECT_EQ(larger[row], before[row]) << "row " << row << " at the top left";
+    }
+}
+
+// Gives cipher letter `cipher` the plain letter `plain` with Select (F10).
+void selectLetter(TmuxSession& session, char cipher, char plain) {
+    session.sendKeys({"F10"});
+    ASSERT_TRUE(session.waitFor("Cipher letter ?"));
+    session.typeText(std::string(1, static_cast<char>(cipher - 'A' + 'a')));
+    ASSERT_TRUE(session.waitFor("Text letter ?"));
+    session.typeText(std::string(1, plain));
+    ASSERT_TRUE(session.waitForGone("Text letter ?"));
+    ASSERT_TRUE(session.waitFor("Command ?"));
+}
+
+// CSI 25~ and 26~ are Shift-F3 (Clear) and Shift-F4 (Save) where Shift adds ten to the key's
+// number; CSI 23~ and 24~ are F11 and F12 there (nothing). The xterm family places none of
+// CSI 25~ and 26~, so the key and the files stay as they were.
+TEST(TerminalWorkbench, ShiftedKeysOfTheTerminalsFamily) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    const struct {
+        const char* term;
+        bool shiftAddsTen;
+    } cases[] = {{"rxvt-unicode", true}, {"linux", true}, {"xterm-256color", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        Workspace work;
+        TmuxSession session(work.dir.path(), solvaraCommand(), c.term);
+        ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
+        session.sendKeys({"Space"});
+        ASSERT_TRUE(session.waitFor("Command ?", 5000));
+        selectLetter(session, 'N', 'e');
+        ASSERT_EQ(e2e::keyLetterOf(session, 'N'), 'e');
+        session.sendBytes("\033[23~"); // F11, or Shift-F1 taken as F11: no command
+        session.sendBytes("\033[24~");
+        session.sendBytes("\033[26~"); // Shift-F4: Save
+        session.sendBytes("\033[25~"); // Shift-F3: Clear
+        session.sendKeys({"F10"});     // the program goes on and takes the next command
+        ASSERT_TRUE(session.waitFor("Cipher letter ?", 5000));
+        EXPECT_EQ(e2e::keyLetterOf(session, 'N'), c.shiftAddsTen ? ' ' : 'e');
+        EXPECT_EQ(work.dir.exists("solution.sln"), c.shiftAddsTen);
+        EXPECT_FALSE(work.dir.exists("after.txt")) << "the program ended";
+    }
+}
+
+// While the notice stands in place of the screen, keys do nothing: no command runs, no
+// prompt takes them, and the screen comes back as it was.
+TEST(TerminalWorkbench, KeysTypedWhileTheNoticeIsShownAreDropped) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    TmuxSession session(work.dir.path(), solvaraCommand());
+    ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
+    session.sendKeys({"Space"});
+    ASSERT_TRUE(session.waitFor("Command ?", 5000));
+    const std::vector<std::vector<std::string>> unseenKeys = {
+        {"F10", "n", "e", "S-F4", "S-F1"}, // at "Command ?"
+        {"n", "e"},                        // at Select's "Cipher letter ?"
+    };
+    for (const std::vector<std::string>& keys : unseenKeys) {
+        const std::vector<std::string> before = session.capture();
+        session.resize(60, 20);
+        ASSERT_TRUE(session.waitFor("at least 80 x 25", 5000));
+        session.sendKeys(keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        session.resize(80, 25);
+        ASSERT_TRUE(session.waitForGone("at least 80 x 25", 5000));
+        ASSERT_TRUE(e2e::waitUntil([&] { return session.capture() == before; }, 5000)) << keys[0];
+        EXPECT_FALSE(work.dir.exists("solution.sln")) << keys[0];
+        EXPECT_FALSE(work.dir.exists("after.txt")) << keys[0];
+        EXPECT_EQ(e2e::keyLetterOf(session, 'N'), ' ') << keys[0];
+        session.sendKeys({"F10"});
+        ASSERT_TRUE(session.waitFor("Cipher letter ?", 5000));
+    }
+}
+
+// Keys typed under the notice while the file is still read are dropped as well: the banner
+// still waits for its key once the terminal is enlarged.
+TEST(TerminalWorkbench, KeysTypedUnderTheNoticeWhileTheFileIsReadAreDropped) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    ASSERT_EQ(e2e::shellOutput("mkfifo " + work.dir.file("fifo") + " && echo made"), "made\n");
+    // The writer waits a second before it writes the text.
+    TmuxSession session(work.dir.path(),
+                        "sh -c '(sleep 1; cat puzzle.txt) > fifo & " + e2e::programPath("solvara") +
+                            " fifo; sleep 60'",
+                        "xterm-256color", 60, 20);
+    ASSERT_TRUE(session.waitFor("at least 80 x 25", 10000));
+    session.sendKeys({"x", "F10"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(session.waitFor(pressAnyKeyShown, 100))
+        << "a key typed under the notice ended the wait";
+    session.sendKeys({"Space"});
+    EXPECT_TRUE(session.waitFor("Command ?", 5000));
+}
+
+// Reading a cipher file that never ends, or never speaks: the keys still end the program,
+// the terminal given back in good order.
+TEST(TerminalWorkbench, KeysEndTheProgramWhileTheFileIsRead) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<std::string> keys;
+        int status;
+    } cases[] = {
+        {"Ctrl-C on /dev/zero", "/dev/zero", {"C-c"}, 130},
+        {"Esc ! on /dev/zero", "/dev/zero", {"Escape", "!"}, 0},
+        {"Ctrl-C on an idle pipe", "fifo", {"C-c"}, 130},
+        {"Shift-F1 on an idle pipe", "fifo", {"S-F1"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ScratchDir dir;
+        ASSERT_EQ(e2e::shellOutput("mkfifo " + dir.file("fifo") + " && echo made"), "made\n");
+        // The writer opens the pipe and then says nothing for a minute.
+        const std::string command = "sh -c 'stty -a > before.txt; (sleep 60 > fifo &); " +
+                                    e2e::programPath("solvara") + " " + c.file +
+                                    "; echo $? > status.txt; stty -a > after.txt; sleep 60'";
+        TmuxSession session(dir.path(), command);
+        ASSERT_TRUE(session.waitFor("Please wait ... I'm working hard again!", 10000));
+        session.sendKeys(c.keys);
+        ASSERT_TRUE(waitForFile(dir, "after.txt", 5000)) << "the workbench did not end";
+        EXPECT_EQ(dir.read("status.txt"), std::to_string(c.status) + "\n");
+        EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+        EXPECT_EQ(session.value("#{alternate_on}"), "0");
+        EXPECT_EQ(session.value("#{cursor_flag}"), "1");
+    }
+}
+
+// A cipher text from a pipe is read to its end as before, and a key typed while it is read
+// waits for the banner's prompt.
+TEST(TerminalWorkbench, ACipherTextFromAPipe) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    ASSERT_EQ(e2e::shellOutput("mkfifo " + work.dir.file("fifo") + " && echo made"), "made\n");
+    const std::string firstWords = "NJZCM BV RNE JOE NJZCM BV ZKUN";
+    {
+        TmuxSession session(work.dir.path(), "bash -c '" + e2e::programPath("solvara") +
+                                                 " <(cat puzzle.txt); sleep 60'");
+        ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
+        session.sendKeys({"Space"});
+        ASSERT_TRUE(session.waitFor("Command ?", 5000));
+        EXPECT_TRUE(session.waitFor(firstWords, 5000));
+    }
+    {
+        // The writer waits a second before it writes the text.
+        TmuxSession session(work.dir.path(), "sh -c '(sleep 1; cat puzzle.txt) > fifo & " +
+                                                 e2e::programPath("solvara") + " fifo; sleep 60'");
+        ASSERT_TRUE(session.waitFor("Please wait ... I'm working hard again!", 10000));
+        session.sendKeys({"x"});
+        ASSERT_TRUE(session.waitFor("Command ?", 10000)) << "the key typed ended the wait";
+        EXPECT_TRUE(session.waitFor(firstWords, 5000));
+    }
+}
+
+// A terminal whose strings carry delays (vt100's clear is \E[H\E[J$<50>): the delay marks are
+// processed, never shown.
+TEST(TerminalWorkbench, PaddingIsNeverShown) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    TmuxSession session(work.dir.path(), solvaraCommand(), "vt100");
+    ASSERT_TRUE(session.waitFor(pressAnyKeyShown, 10000));
+    session.sendKeys({"Space"});
+    ASSERT_TRUE(session.waitFor("Command ?", 5000));
+    session.sendKeys({"Escape", "!"});
+    ASSERT_TRUE(waitForFile(work.dir, "after.txt", 10000)) << "the workbench did not end";
+    ASSERT_TRUE(session.waitFor("Whew!", 5000));
+    for (const std::string& row : session.capture()) {
+        EXPECT_EQ(row.find("$<"), std::string::npos) << row;
+    }
+    EXPECT_EQ(session.cursor(), std::make_pair(22, 0));
+}
+
+// Terminals the workbench cannot use: one line on standard error that names the cause,
+// status 1, nothing drawn, the terminal's modes untouched.
+TEST(TerminalWorkbench, ATerminalThatCannotShowTheWorkbenchIsNamed) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    const struct {
+        const char* term;
+        const char* unset;
+        const char* cause;
+    } cases[] = {
+        {"dumb", "", "TERM=dumb cannot place the cursor"},
+        {"no-such-terminal", "", "TERM=no-such-terminal is unknown"},
+        {"xterm-256color", "env -u TERM ", "TERM is not set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        Workspace work;
+        const std::string command = "sh -c 'stty -a > before.txt; " + std::string(c.unset) +
+                                    e2e::programPath("solvara") +
+                                    " puzzle.txt 2> err.txt; echo $? > status.txt; "
+                                    "stty -a > after.txt; sleep 60'";
+        TmuxSession session(work.dir.path(), command, c.term);
+        ASSERT_TRUE(waitForFile(work.dir, "after.txt", 10000));
+        const std::string err = work.dir.read("err.txt");
+        EXPECT_NE(err.find(c.cause), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(work.dir.read("status.txt"), "1\n");
+        EXPECT_EQ(work.dir.read("after.txt"), work.dir.read("before.txt"));
+        for (const std::string& row : session.capture()) {
+            EXPECT_EQ(row, "") << "nothing drawn";
+        }
     }
 }
 

@@ -1,19 +1,20 @@
 // The command loop with a scripted keyboard on a small cipher text: what each command gets
 // from the loop (the wait and the full redraw after a report, nothing after the others).
-#include "platform/dos_file.h"
+#include "model/key.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
+#include "tests/support/recording_keys.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/scripted_keys.h"
+#include "tests/support/state_from_text.h"
 #include "tests/support/temp_file.h"
-#include "workbench/core/command_loop.h"
-#include "workbench/core/key_editing.h"
+#include "workbench/commands/command_loop.h"
 #include "workbench/core/main_screen.h"
 #include "workbench/core/solver_state.h"
-#include "workbench/core/statistics.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,49 +27,19 @@ using testing_support::rowText;
 using testing_support::ScriptedKeys;
 namespace scan = testing_support::scan;
 
-// The screen as it stood when one key was asked for.
-struct Snapshot {
-    platform::VideoState video;
-    std::string row(int r) const {
-        std::string text;
-        for (int c = 0; c < 80; ++c) {
-            text.push_back(static_cast<char>(video.memory[(r * 80 + c) * 2]));
-        }
-        return text;
-    }
-    bool shows(const std::string& text) const {
-        for (int r = 0; r < 25; ++r) {
-            if (row(r).find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool atCommandPrompt() const {
-        return row(23).substr(1, 9) == "Command ?" && video.cursorRow == 23 &&
-               video.cursorColumn == 11 && video.cursorStart == 6 && video.cursorEnd == 13;
-    }
-    bool atAnyKeyWait() const {
-        return row(23).substr(27, 27) == " Press ANY key when ready. " && video.cursorStart == 13 &&
-               video.cursorEnd == 13;
-    }
-};
+using testing_support::RecordingKeys;
+using testing_support::Snapshot;
 
-class ScreenRecorder : public platform::KeySource {
-  public:
-    explicit ScreenRecorder(ScriptedKeys& keys) : keys_(keys) { platform::setKeySource(this); }
-    ~ScreenRecorder() override { platform::setKeySource(&keys_); }
-    ScreenRecorder(const ScreenRecorder&) = delete;
-    ScreenRecorder& operator=(const ScreenRecorder&) = delete;
-    int nextByte() override {
-        shots.push_back(Snapshot{platform::video()});
-        return keys_.nextByte();
-    }
-    std::vector<Snapshot> shots;
+bool atCommandPrompt(const Snapshot& shot) {
+    return shot.row(23).substr(1, 9) == "Command ?" && shot.video.cursorRow == 23 &&
+           shot.video.cursorColumn == 11 && shot.video.cursorStart == 6 &&
+           shot.video.cursorEnd == 13;
+}
 
-  private:
-    ScriptedKeys& keys_;
-};
+bool atAnyKeyWait(const Snapshot& shot) {
+    return shot.row(23).substr(27, 27) == " Press ANY key when ready. " &&
+           shot.video.cursorStart == 13 && shot.video.cursorEnd == 13;
+}
 
 constexpr const char* sampleText = "XQZ ZQX, QX Z.\n";
 
@@ -77,12 +48,7 @@ class CommandLoopTest : public testing_support::DisplayTest {
     void SetUp() override {
         DisplayTest::SetUp();
         state = std::make_unique<SolverState>();
-        initSolverState(*state, "puzzle.txt");
-        const std::string path = dir.write("puzzle.txt", sampleText);
-        file = std::make_unique<platform::DosFile>();
-        ASSERT_TRUE(platform::dosOpenRead(*file, path.c_str()));
-        readCipherText(*file, *state);
-        finishStatistics(*state);
+        testing_support::readStateFromText(sampleText, *state, "puzzle.txt");
         drawCipherScreen(state->cipherText.data(), state->textLength);
     }
 
@@ -90,7 +56,6 @@ class CommandLoopTest : public testing_support::DisplayTest {
 
     testing_support::TempDir dir;
     std::unique_ptr<SolverState> state;
-    std::unique_ptr<platform::DosFile> file;
 };
 
 struct ReportCase {
@@ -112,49 +77,45 @@ TEST_F(CommandLoopTest, EachReportIsFollowedByTheAnyKeyWaitAndTheFullRedraw) {
     for (const ReportCase& c : cases) {
         SCOPED_TRACE("scan code " + std::to_string(c.scanCode));
         state->keyTable['X' - 'A'] = 'o';
-        applyKey(state->textLength, state->cipherText.data(), state->plainText.data(),
-                 state->keyTable);
-        state->reportHeading = "";
+        model::applyKey(state->textLength, state->cipherText.data(), state->plainText.data(),
+                        state->keyTable);
         ScriptedKeys keys;
         // The report, a function key at the wait (its scan byte is then passed over), quit.
         keys.extended(c.scanCode).extended(scan::f9).extended(scan::shiftF1);
-        ScreenRecorder recorder(keys);
+        RecordingKeys recorder(keys);
         runCommandLoop(*state);
         EXPECT_EQ(keys.remaining(), 0u);
-        if (c.heading != nullptr) {
-            EXPECT_STREQ(state->reportHeading, c.heading);
-        }
         // Reads: the command key (two bytes), the wait (one), then the prompt again.
-        ASSERT_GE(recorder.shots.size(), 4u);
-        EXPECT_TRUE(recorder.shots[0].atCommandPrompt());
-        const Snapshot& wait = recorder.shots[2];
-        EXPECT_TRUE(wait.atAnyKeyWait());
+        ASSERT_GE(recorder.seen().size(), 4u);
+        EXPECT_TRUE(atCommandPrompt(recorder.seen()[0]));
+        const Snapshot& wait = recorder.seen()[2];
+        EXPECT_TRUE(atAnyKeyWait(wait));
         EXPECT_NE(wait.row(1).substr(1, 16), "CIPHER LETTERS :") << "the report has the screen";
-        const Snapshot& back = recorder.shots[3];
-        EXPECT_TRUE(back.atCommandPrompt());
+        const Snapshot& back = recorder.seen()[3];
+        EXPECT_TRUE(atCommandPrompt(back));
         EXPECT_EQ(back.row(1).substr(1, 16), "CIPHER LETTERS :");
         EXPECT_EQ(back.row(6).substr(1, 14), "XQZ ZQX, QX Z.");
         EXPECT_EQ(back.row(7).substr(1, 14), "o     o,  o  .");
         EXPECT_EQ(static_cast<unsigned char>(back.row(0)[0]), 218);
         EXPECT_EQ(back.row(19).substr(1, 29), "CIPHER TEXT FILE : puzzle.txt");
         state->keyTable.fill(' ');
-        applyKey(state->textLength, state->cipherText.data(), state->plainText.data(),
-                 state->keyTable);
+        model::applyKey(state->textLength, state->cipherText.data(), state->plainText.data(),
+                        state->keyTable);
     }
 }
 
 TEST_F(CommandLoopTest, SelectAssignsAndGoesStraightBackToThePrompt) {
     ScriptedKeys keys;
     keys.extended(scan::f10).type("qe").extended(scan::shiftF1);
-    ScreenRecorder recorder(keys);
+    RecordingKeys recorder(keys);
     runCommandLoop(*state);
     EXPECT_EQ(keys.remaining(), 0u);
     EXPECT_EQ(state->keyTable['Q' - 'A'], 'e');
     EXPECT_EQ(state->selectedCipher, 'Q');
     EXPECT_EQ(state->selectedPlain, 'e');
     EXPECT_EQ(plain(), " e   e , e   . ");
-    const Snapshot& last = recorder.shots.back();
-    EXPECT_TRUE(last.atCommandPrompt());
+    const Snapshot& last = recorder.seen().back();
+    EXPECT_TRUE(atCommandPrompt(last));
     EXPECT_EQ(last.row(7).substr(1, 14), " e   e , e   .");
     EXPECT_EQ(last.row(4)[18 + 2 * ('e' - 'a')], 'Q');
 }
@@ -166,15 +127,15 @@ TEST_F(CommandLoopTest, OtherKeysAtThePromptChangeNothing) {
     const KeyTable keyBefore = state->keyTable;
     const std::string plainBefore = plain();
     const int bells = platform::bellCount();
-    ScreenRecorder recorder(keys);
+    RecordingKeys recorder(keys);
     runCommandLoop(*state);
     EXPECT_EQ(keys.remaining(), 0u);
     EXPECT_EQ(state->keyTable, keyBefore);
     EXPECT_EQ(plain(), plainBefore);
     EXPECT_EQ(platform::bellCount(), bells);
-    for (const Snapshot& shot : recorder.shots) {
-        EXPECT_TRUE(shot.atCommandPrompt());
-        EXPECT_EQ(shot.video.memory, recorder.shots.front().video.memory);
+    for (const Snapshot& shot : recorder.seen()) {
+        EXPECT_TRUE(atCommandPrompt(shot));
+        EXPECT_EQ(shot.video.memory, recorder.seen().front().video.memory);
     }
 }
 
@@ -184,14 +145,14 @@ TEST_F(CommandLoopTest, CaesarResetsThePairSoARedrawKeepsItsKey) {
     keys.extended(scan::shiftF2).type("q"); // Caesar ended at step 1: X -> y
     keys.extended(scan::f2).type("k");      // a report and its redraw
     keys.extended(scan::shiftF1);
-    ScreenRecorder recorder(keys);
+    RecordingKeys recorder(keys);
     runCommandLoop(*state);
     EXPECT_EQ(keys.remaining(), 0u);
     EXPECT_EQ(state->selectedCipher, ' ');
     EXPECT_EQ(state->selectedPlain, ' ');
     EXPECT_EQ(state->keyTable['X' - 'A'], 'y');
     EXPECT_EQ(plain(), "yra ary, ry a. ");
-    EXPECT_EQ(recorder.shots.back().row(7).substr(1, 14), "yra ary, ry a.");
+    EXPECT_EQ(recorder.seen().back().row(7).substr(1, 14), "yra ary, ry a.");
 }
 
 TEST_F(CommandLoopTest, ClearAndSaveDrawTheirOwnAndGetNoWait) {
@@ -202,13 +163,13 @@ TEST_F(CommandLoopTest, ClearAndSaveDrawTheirOwnAndGetNoWait) {
     keys.extended(scan::shiftF3);
     keys.extended(scan::shiftF4);
     keys.extended(scan::shiftF1);
-    ScreenRecorder recorder(keys);
+    RecordingKeys recorder(keys);
     runCommandLoop(*state);
     EXPECT_EQ(keys.remaining(), 0u);
     EXPECT_EQ(dir.read("solution.sln"), "  t t  ,    t. \r\n       ,     . \r\n");
     EXPECT_EQ(state->selectedCipher, ' ');
-    for (const Snapshot& shot : recorder.shots) {
-        EXPECT_FALSE(shot.atAnyKeyWait());
+    for (const Snapshot& shot : recorder.seen()) {
+        EXPECT_FALSE(atAnyKeyWait(shot));
     }
 }
 

@@ -89,13 +89,28 @@ TEST_F(LetterField, RefusedKeysRingTheBellAndChangeNothing) {
     }
 }
 
-TEST_F(LetterField, ExtendedKeysGiveTheBellThenTheirScanCode) {
-    ScriptedKeys keys;
-    keys.extended(scan::left).extended(scan::f9).extended(scan::up).type("\r");
-    const int bells = platform::bellCount();
-    EXPECT_EQ(prompt(keys), "KCH");
-    EXPECT_EQ(platform::bellCount(), bells + 3);
-    EXPECT_EQ(rowText(23, 24, 27), "KCH-");
+// A key with an extended code rings the bell once wherever the field stands, and its scan
+// byte is never typed: the cursor keys' scan codes are the codes of H K M P G O, F9's of C.
+TEST_F(LetterField, ExtendedKeysRingTheBellOnceAndTypeNothing) {
+    const struct {
+        const char* name;
+        int scanCode;
+    } cases[] = {
+        {"up", scan::up},     {"down", scan::down},  {"left", scan::left}, {"right", scan::right},
+        {"home", scan::home}, {"end", scan::end},    {"F9", scan::f9},     {"F10", scan::f10},
+        {"F1", scan::f1},     {"delete", scan::del},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayTest::SetUp();
+        ScriptedKeys keys;
+        // Before the first letter, between letters, and on a full field's last key.
+        keys.extended(c.scanCode).type("a").extended(c.scanCode).type("b\r");
+        const int bells = platform::bellCount();
+        EXPECT_EQ(prompt(keys), "AB");
+        EXPECT_EQ(platform::bellCount(), bells + 2);
+        EXPECT_EQ(rowText(23, 24, 27), "ab--");
+    }
 }
 
 TEST_F(LetterField, EndedKeyboardLeavesTheField) {

@@ -2,7 +2,7 @@
 #include "workbench/match/match_command.h"
 
 #include "platform/video.h"
-#include "tests/match/recording_keys.h"
+#include "tests/support/recording_keys.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/temp_file.h"
 #include "workbench/core/main_screen.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using match_testing::RecordingKeys;
+using testing_support::RecordingKeys;
 using namespace testing_support;
 
 class Match : public DisplayTest {
@@ -26,7 +26,7 @@ class Match : public DisplayTest {
         length_ = static_cast<int>(cipher.size());
         std::memcpy(cipher_.data(), cipher.data(), cipher.size());
         std::memcpy(plain_.data(), "      .", 7);
-        redrawMainScreen(cipher_.data(), length_, key_, plain_.data(), '\0', '\0');
+        redrawMainScreen(cipher_.data(), length_, key_, plain_.data());
     }
 
     bool match() {
@@ -67,7 +67,7 @@ TEST_F(Match, EndedBrowsingRedrawsTheRealKey) {
     RecordingKeys keys("xqx\r q");
     EXPECT_FALSE(match());
     ASSERT_EQ(keys.seen().size(), 6u);
-    EXPECT_EQ(match_testing::keyLetter(keys.seen()[5], 'X'), 't');
+    EXPECT_EQ(keys.seen()[5].keyLetter('X'), 't');
     EXPECT_EQ(key_['X' - 'A'], ' ');
     EXPECT_EQ(plain(), "      .");
     EXPECT_EQ(charAt(2, 18 + 2 * ('X' - 'A')), ' ');
@@ -77,7 +77,7 @@ TEST_F(Match, EndedBrowsingRedrawsTheRealKey) {
 
 TEST_F(Match, MissingListNoticeUntilAKey) {
     key_['Z' - 'A'] = 'q';
-    showKeyAndPlain(key_, length_, cipher_.data(), plain_.data(), '\0', '\0');
+    showKeyAndPlain(key_, length_, plain_.data());
     const auto before = platform::video().memory;
     RecordingKeys keys("ab\rz");
     EXPECT_FALSE(match());
@@ -86,7 +86,7 @@ TEST_F(Match, MissingListNoticeUntilAKey) {
     EXPECT_TRUE(std::equal(after.begin(), after.begin() + 23 * 160, before.begin()));
     ASSERT_EQ(keys.seen().size(), 4u);
     const std::string notice = "*** File does not exist. ***";
-    EXPECT_EQ(keys.seen()[3].commandRow.substr(25, notice.size()), notice);
+    EXPECT_EQ(keys.seen()[3].row(23, 1, 78).substr(25, notice.size()), notice);
     EXPECT_EQ(rowText(23, 26, 26 + 27), notice);
     EXPECT_TRUE(attrsAre(23, 26, 26 + 27, 224));
     EXPECT_EQ(rowText(23, 1, 25), std::string(25, ' '));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <sys/stat.h>
 
@@ -115,6 +117,44 @@ TEST(DosFile, AWriteThatCannotCompleteIsReported) {
                 platform::dosOpenWrite(file, "/dev/full", false));
     platform::dosWrite(file, "lost\n", 5);
     EXPECT_FALSE(platform::dosClose(file));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DosFile, NamesThatDifferOnlyInCaseResolveToTheFirstInByteOrder) {
+    TempDir dir;
+    dir.write("03.dct", "small\r\n");
+    dir.write("03.DCT", "capitals\r\n");
+    dir.write("03.Dct", "mixed\r\n");
+    for (const char* asked : {"03.dct", "03.DCT", "03.Dct", "03.dCT"}) {
+        char found[4096];
+        ASSERT_TRUE(platform::resolveDosName(dir.file(asked).c_str(), found, sizeof found))
+            << asked;
+        EXPECT_EQ(std::string(found), dir.file("03.DCT")) << asked;
+    }
+}
+
+TEST(DosFile, AFailedOpenSaysWhetherTheNameIsMissing) {
+    TempDir dir;
+    dir.write("a.txt", "x");
+    platform::DosFile file;
+    struct {
+        std::string name;
+        bool missing;
+    } cases[] = {
+        {dir.file("nothing.txt"), true},
+        {dir.file("a.txt/inside"), true},
+        {dir.file(std::string(300, 'n')), true},
+        {dir.path(), false},
+        {dir.path() + "/.", false},
+    };
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(platform::dosOpenRead(file, c.name.c_str())) << c.name;
+        EXPECT_EQ(platform::dosNameMissing(errno), c.missing) << c.name << ": " << errno;
+    }
 }
 
 } // namespace

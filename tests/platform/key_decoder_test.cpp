@@ -90,9 +90,6 @@ TEST_F(KeyDecoderTest, SequencesOfCommonTerminals) {
         {"rxvt Shift-F12", "\033[24$", ext(136)},
         {"Linux console F1", "\033[[A", ext(59)},
         {"Linux console F5", "\033[[E", ext(63)},
-        {"Linux console Shift-F1", "\033[25~", ext(84)},
-        {"Linux console Shift-F3", "\033[28~", ext(86)},
-        {"Linux console Shift-F8", "\033[34~", ext(91)},
         {"Esc 1 for F1", "\0331", ext(59)},
         {"Esc 0 for F10", "\0330", ext(68)},
         {"Esc ! for Shift-F1", "\033!", ext(84)},
@@ -201,6 +198,194 @@ TEST(KeyDecoderTable, TerminfoFunctionKeyNumbers) {
         EXPECT_EQ(platform::terminfoFunctionKeyScan(c.number), c.scan) << "kf" << c.number;
     }
     EXPECT_EQ(platform::functionKeyScan(3, 4), 0); // no DOS code for Shift-Alt
+}
+
+// Every F1..F12 sequence of the built-in table, written out: a terminal without a terminfo
+// entry (or with a sparse one) gets its function keys from these alone.
+TEST_F(KeyDecoderTest, EveryBuiltInFunctionKeySequence) {
+    const Case cases[] = {
+        {"SS3 F1", "\033OP", ext(59)},
+        {"SS3 F2", "\033OQ", ext(60)},
+        {"SS3 F3", "\033OR", ext(61)},
+        {"SS3 F4", "\033OS", ext(62)},
+        {"CSI 11~ F1", "\033[11~", ext(59)},
+        {"CSI 12~ F2", "\033[12~", ext(60)},
+        {"CSI 13~ F3", "\033[13~", ext(61)},
+        {"CSI 14~ F4", "\033[14~", ext(62)},
+        {"CSI 15~ F5", "\033[15~", ext(63)},
+        {"CSI 17~ F6", "\033[17~", ext(64)},
+        {"CSI 18~ F7", "\033[18~", ext(65)},
+        {"CSI 19~ F8", "\033[19~", ext(66)},
+        {"CSI 20~ F9", "\033[20~", ext(67)},
+        {"CSI 21~ F10", "\033[21~", ext(68)},
+        {"CSI 23~ F11", "\033[23~", ext(133)},
+        {"CSI 24~ F12", "\033[24~", ext(134)},
+        {"Linux F1", "\033[[A", ext(59)},
+        {"Linux F2", "\033[[B", ext(60)},
+        {"Linux F3", "\033[[C", ext(61)},
+        {"Linux F4", "\033[[D", ext(62)},
+        {"Linux F5", "\033[[E", ext(63)},
+        {"Shift-F1", "\033[1;2P", ext(84)},
+        {"Shift-F2", "\033[1;2Q", ext(85)},
+        {"Shift-F3", "\033[1;2R", ext(86)},
+        {"Shift-F4", "\033[1;2S", ext(87)},
+        {"Shift-F5", "\033[15;2~", ext(88)},
+        {"Shift-F6", "\033[17;2~", ext(89)},
+        {"Shift-F7", "\033[18;2~", ext(90)},
+        {"Shift-F8", "\033[19;2~", ext(91)},
+        {"Shift-F9", "\033[20;2~", ext(92)},
+        {"Shift-F10", "\033[21;2~", ext(93)},
+        {"Shift-F12", "\033[24;2~", ext(136)},
+        {"Ctrl-F6", "\033[17;5~", ext(99)},
+        {"Alt-F6", "\033[17;3~", ext(109)},
+        {"rxvt Ctrl-F6", "\033[17^", ext(99)},
+        {"rxvt Shift-F11", "\033[23$", ext(135)},
+        {"Esc 6 for F6", "\0336", ext(64)},
+        {"Esc @ for Shift-F2", "\033@", ext(85)},
+        {"Esc # for Shift-F3", "\033#", ext(86)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decode(decoder, c.bytes), c.keys) << c.terminal;
+        EXPECT_FALSE(decoder.holding()) << c.terminal;
+    }
+}
+
+// The terminfo function keys of a few terminals, as their entries give them.
+struct Entry {
+    const char* term;
+    std::vector<std::pair<int, const char*>> keys; // kf number, sequence
+};
+
+const Entry xtermEntry{"xterm-256color",
+                       {{1, "\033OP"},
+                        {11, "\033[23~"},
+                        {12, "\033[24~"},
+                        {13, "\033[1;2P"},
+                        {14, "\033[1;2Q"},
+                        {15, "\033[1;2R"},
+                        {16, "\033[1;2S"},
+                        {17, "\033[15;2~"}}};
+const Entry linuxEntry{"linux",
+                       {{1, "\033[[A"},
+                        {11, "\033[23~"},
+                        {12, "\033[24~"},
+                        {13, "\033[25~"},
+                        {14, "\033[26~"},
+                        {15, "\033[28~"},
+                        {16, "\033[29~"},
+                        {20, "\033[34~"}}};
+const Entry rxvtEntry{"rxvt",
+                      {{1, "\033[11~"},
+                       {11, "\033[23~"},
+                       {12, "\033[24~"},
+                       {13, "\033[25~"},
+                       {14, "\033[26~"},
+                       {21, "\033[23$"},
+                       {23, "\033[11^"}}};
+const Entry screenEntry{"screen", {{1, "\033OP"}, {11, "\033[23~"}, {12, "\033[24~"}}};
+const Entry noEntry{"rxvt-unicode", {}};
+
+// A decoder filled the way the terminal layer fills it: the entry's keys read as its family
+// has them, then the built-in sequences of that family.
+KeyDecoder decoderFor(const Entry& entry) {
+    const char* kf13 = nullptr;
+    for (const auto& [number, bytes] : entry.keys) {
+        if (number == 13) {
+            kf13 = bytes;
+        }
+    }
+    const platform::ShiftedKeys family = platform::shiftedKeysFor(entry.term, kf13);
+    KeyDecoder decoder;
+    for (const auto& [number, bytes] : entry.keys) {
+        decoder.addFunctionKey(number, bytes, family);
+    }
+    decoder.addBuiltinSequences(family);
+    return decoder;
+}
+
+TEST(KeyDecoderFamilies, ShiftF1ToF4OfEachFamily) {
+    const struct {
+        const Entry& entry;
+        const char* key;
+        std::string bytes;
+        std::vector<int> keys;
+    } cases[] = {
+        {xtermEntry, "Shift-F1", "\033[1;2P", ext(84)},
+        {xtermEntry, "Shift-F2", "\033[1;2Q", ext(85)},
+        {xtermEntry, "Shift-F3", "\033[1;2R", ext(86)},
+        {xtermEntry, "Shift-F4", "\033[1;2S", ext(87)},
+        {xtermEntry, "F11", "\033[23~", ext(133)},
+        {xtermEntry, "a VT220 F13, not placed", "\033[25~", {}},
+        {xtermEntry, "a VT220 F14, not placed", "\033[26~", {}},
+        {screenEntry, "Shift-F1 passed through", "\033[1;2P", ext(84)},
+        {screenEntry, "CSI 25~, not placed", "\033[25~", {}},
+        {linuxEntry, "Shift-F1, taken as F11", "\033[23~", ext(133)},
+        {linuxEntry, "Shift-F2, taken as F12", "\033[24~", ext(134)},
+        {linuxEntry, "Shift-F3", "\033[25~", ext(86)},
+        {linuxEntry, "Shift-F4", "\033[26~", ext(87)},
+        {linuxEntry, "Shift-F5", "\033[28~", ext(88)},
+        {linuxEntry, "Shift-F10", "\033[34~", ext(93)},
+        {rxvtEntry, "Shift-F1, taken as F11", "\033[23~", ext(133)},
+        {rxvtEntry, "Shift-F2, taken as F12", "\033[24~", ext(134)},
+        {rxvtEntry, "Shift-F3", "\033[25~", ext(86)},
+        {rxvtEntry, "Shift-F4", "\033[26~", ext(87)},
+        {rxvtEntry, "Shift-F11", "\033[23$", ext(135)},
+        {rxvtEntry, "Ctrl-F1", "\033[11^", ext(94)},
+        {noEntry, "Shift-F1, taken as F11", "\033[23~", ext(133)},
+        {noEntry, "Shift-F3", "\033[25~", ext(86)},
+        {noEntry, "Shift-F4", "\033[26~", ext(87)},
+        {noEntry, "Shift-F7", "\033[31~", ext(90)},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder = decoderFor(c.entry);
+        EXPECT_EQ(decode(decoder, c.bytes), c.keys) << c.entry.term << " " << c.key;
+        EXPECT_FALSE(decoder.holding()) << c.entry.term << " " << c.key;
+        // The Esc alternates work in every family.
+        EXPECT_EQ(decode(decoder, "\033!\033@\033#\033$"),
+                  (std::vector<int>{0, 84, 0, 85, 0, 86, 0, 87}))
+            << c.entry.term;
+    }
+}
+
+TEST(KeyDecoderFamilies, FamilyFromTheEntryThenTheName) {
+    using platform::ShiftedKeys;
+    const struct {
+        const char* term;
+        const char* kf13;
+        ShiftedKeys family;
+    } cases[] = {
+        {"xterm-256color", "\033[1;2P", ShiftedKeys::Modifier},
+        {"tmux-256color", "\033[1;2P", ShiftedKeys::Modifier},
+        {"linux", "\033[25~", ShiftedKeys::PlusTen},
+        {"rxvt-unicode-256color", "\033[25~", ShiftedKeys::PlusTen},
+        {"vt220", "\033[25~", ShiftedKeys::PlusTen},
+        {"linux", "\033[1;2P", ShiftedKeys::Modifier}, // the entry has the last word
+        {"xterm", "\033[25~", ShiftedKeys::PlusTen},
+        {"linux-16color", nullptr, ShiftedKeys::PlusTen},
+        {"rxvt", "", ShiftedKeys::PlusTen},
+        {"urxvt", nullptr, ShiftedKeys::PlusTen},
+        {"screen", nullptr, ShiftedKeys::Modifier},
+        {"alinux", nullptr, ShiftedKeys::Modifier},
+        {nullptr, nullptr, ShiftedKeys::Modifier},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::shiftedKeysFor(c.term, c.kf13), c.family)
+            << (c.term == nullptr ? "no TERM" : c.term);
+    }
+}
+
+TEST(KeyDecoderFamilies, TerminfoNumbersWhereShiftAddsTen) {
+    const struct {
+        int number;
+        int scan;
+    } cases[] = {{1, 59},   {10, 68},  {11, 133}, {12, 134}, {13, 86}, {14, 87},
+                 {15, 88},  {20, 93},  {21, 135}, {22, 136}, {23, 94}, {32, 103},
+                 {33, 137}, {34, 138}, {35, 0},   {49, 0},   {0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::terminfoFunctionKeyScan(c.number, platform::ShiftedKeys::PlusTen),
+                  c.scan)
+            << "kf" << c.number;
+    }
 }
 
 TEST_F(KeyDecoderTest, ARawNulIsCtrlAtAndNeverTakesTheNextByteAsAScanCode) {

@@ -1,17 +1,23 @@
 // The frequency lists on the in-memory display: layout, figures, ranking and the empty list.
+#include "model/english.h"
+#include "model/letter_statistics.h"
 #include "platform/video.h"
 #include "screen/screen.h"
-#include "tests/reports/statistics_from_text.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/scripted_keys.h"
+#include "tests/support/state_from_text.h"
 #include "workbench/reports/frequency_lists.h"
-#include "workbench/reports/percent_format.h"
 
 #include <climits>
 #include <string>
 #include <vector>
 
 namespace {
+
+using model::CountArray;
+using model::englishFrequency;
+using model::KeyTable;
+using model::OrderArray;
 
 using testing_support::attrAt;
 using testing_support::charAt;
@@ -27,9 +33,9 @@ class FrequencyListsTest : public testing_support::DisplayTest {
 };
 
 TEST_F(FrequencyListsTest, RankedListOfThePangramFillsEveryCellAsLaidOut) {
-    reports_testing::readStatistics(pangram, state);
-    showRankedCounts(state.sortedLetterCount, state.letterOrder, state.letterTotal, allOrder,
-                     "ALL LETTERS IN FREQUENCY ORDER.");
+    testing_support::readStateFromText(pangram, state);
+    showRankedCounts(state.statistics.sortedLetterCount, state.statistics.letterOrder,
+                     state.statistics.letterTotal, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
 
     // 35 letters: 4 is 11.4 per cent, 3 is 8.6, 2 is 5.7, 1 is 2.9.
     const std::vector<std::string> expected = {
@@ -63,8 +69,8 @@ TEST_F(FrequencyListsTest, RankedListOfThePangramFillsEveryCellAsLaidOut) {
 }
 
 TEST_F(FrequencyListsTest, AlphabeticalListShowsAbsentLettersAsZero) {
-    reports_testing::readStatistics("Abba, cab.\n", state);
-    showAlphabeticalCounts(state.letterCount, state.letterTotal,
+    testing_support::readStateFromText("Abba, cab.\n", state);
+    showAlphabeticalCounts(state.statistics.letterCount, state.statistics.letterTotal,
                            "ALL LETTERS IN ALPHABETICAL ORDER.");
 
     EXPECT_EQ(rowText(0, 23, 56), "ALL LETTERS IN ALPHABETICAL ORDER.");
@@ -81,39 +87,6 @@ TEST_F(FrequencyListsTest, AlphabeticalListShowsAbsentLettersAsZero) {
     }
 }
 
-struct RoundingCase {
-    std::int32_t count;
-    std::int32_t total;
-    const char* text;
-};
-
-TEST(PercentFormat, RoundsToOneDecimalWithExactHalvesUp) {
-    const RoundingCase cases[] = {
-        {1, 3, "   1 (33.3%)"},
-        {2, 3, "   2 (66.7%)"},
-        {1, 16, "   1 ( 6.3%)"},
-        {1, 400, "   1 ( 0.3%)"},
-        {3, 2000, "   3 ( 0.2%)"},
-        {1, 80, "   1 ( 1.3%)"},
-        {1, 8, "   1 (12.5%)"},
-        {1, 6, "   1 (16.7%)"},
-        {5, 40000, "   5 ( 0.0%)"},
-        {7, 7, "   7 (100.0%)"},
-        {0, 5, "   0 ( 0.0%)"},
-        {0, 0, "   0 ( 0.0%)"},
-        {1234, 2468, "1234 (50.0%)"},
-        {12345, 20000, "12345 (61.7%)"},
-        {INT32_MAX, INT32_MAX, "2147483647 (100.0%)"},
-        {3, 1600, "   3 ( 0.2%)"},
-    };
-    for (const RoundingCase& c : cases) {
-        char text[64];
-        const int length = formatCountAndPercent(text, sizeof text, c.count, c.total);
-        EXPECT_STREQ(text, c.text) << c.count << " of " << c.total;
-        EXPECT_EQ(length, static_cast<int>(std::string(c.text).size()));
-    }
-}
-
 TEST_F(FrequencyListsTest, OneSixteenthPrintsAsSixPointThreeOnTheScreen) {
     CountArray counts{};
     counts[0] = 1;
@@ -124,9 +97,9 @@ TEST_F(FrequencyListsTest, OneSixteenthPrintsAsSixPointThreeOnTheScreen) {
 }
 
 TEST_F(FrequencyListsTest, SingleLetterTextReachesColumn24AndKeepsTheStandardLetter) {
-    reports_testing::readStatistics("aaaa\n", state);
-    showRankedCounts(state.sortedLetterCount, state.letterOrder, state.letterTotal, allOrder,
-                     "ALL LETTERS IN FREQUENCY ORDER.");
+    testing_support::readStateFromText("aaaa\n", state);
+    showRankedCounts(state.statistics.sortedLetterCount, state.statistics.letterOrder,
+                     state.statistics.letterTotal, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
     EXPECT_EQ(rowText(3, 0, 25), "No of A's =    4 (100.0%)e");
     EXPECT_EQ(attrAt(3, 25), 10);
     EXPECT_EQ(rowText(4, 11, 25), "    0 ( 0.0%) t");
@@ -134,12 +107,12 @@ TEST_F(FrequencyListsTest, SingleLetterTextReachesColumn24AndKeepsTheStandardLet
 
 TEST_F(FrequencyListsTest, EqualCountsKeepTheOrderOfTheRanking) {
     initSolverState(state, "x");
-    state.letterCount[0] = 2;
-    state.letterCount[1] = 1;
-    state.letterCount[2] = 2;
-    finishStatistics(state);
-    showRankedCounts(state.sortedLetterCount, state.letterOrder, state.letterTotal, allOrder,
-                     "ALL LETTERS IN FREQUENCY ORDER.");
+    state.statistics.letterCount[0] = 2;
+    state.statistics.letterCount[1] = 1;
+    state.statistics.letterCount[2] = 2;
+    model::finishStatistics(state.statistics);
+    showRankedCounts(state.statistics.sortedLetterCount, state.statistics.letterOrder,
+                     state.statistics.letterTotal, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
     const std::string expected = "CABJIKMLEDFHGWVUZYXTPONSRQ";
     std::string shown;
     for (int i = 0; i < 26; ++i) {
@@ -151,9 +124,10 @@ TEST_F(FrequencyListsTest, EqualCountsKeepTheOrderOfTheRanking) {
 }
 
 TEST_F(FrequencyListsTest, FirstListShowsStandardLettersOnlyInItsFirstPlaces) {
-    reports_testing::readStatistics(pangram, state);
+    testing_support::readStateFromText(pangram, state);
     const char* firstOrder = "taosiwhcb                 ";
-    showRankedCounts(state.firstCount, state.firstOrder, state.firstTotal, firstOrder,
+    showRankedCounts(state.statistics.firstCount, state.statistics.firstOrder,
+                     state.statistics.firstTotal, firstOrder,
                      "ALL FIRST LETTERS IN FREQUENCY ORDER.");
     EXPECT_EQ(rowText(0, 22, 58), "ALL FIRST LETTERS IN FREQUENCY ORDER.");
     // Nine words: T begins two of them.
@@ -183,9 +157,9 @@ TEST_F(FrequencyListsTest, EmptyRankedListRingsShowsTheNoticeOverTheScreenAndRea
 }
 
 TEST_F(FrequencyListsTest, TotalOfATextWithoutLettersShowsZeros) {
-    reports_testing::readStatistics("123 -- 456\n", state);
-    ASSERT_EQ(state.letterTotal, 0);
-    showAlphabeticalCounts(state.letterCount, state.letterTotal,
+    testing_support::readStateFromText("123 -- 456\n", state);
+    ASSERT_EQ(state.statistics.letterTotal, 0);
+    showAlphabeticalCounts(state.statistics.letterCount, state.statistics.letterTotal,
                            "ALL LETTERS IN ALPHABETICAL ORDER.");
     for (int row = 3; row <= 15; ++row) {
         EXPECT_EQ(rowText(row, 11, 23), "    0 ( 0.0%)") << "row " << row;
@@ -209,26 +183,41 @@ TEST_F(FrequencyListsTest, WideCountsPushTheStandardLetterRight) {
 }
 
 TEST_F(FrequencyListsTest, NumbersNeverRunIntoTheOtherHalfOrTheNextRow) {
-    // Counts far above their total: the widest number text there can be.
+    // The widest count there can be: the number text is cut where the half ends.
     CountArray counts{};
     OrderArray order{};
     for (int i = 0; i < 26; ++i) {
         order[i] = static_cast<std::int16_t>(i);
-        counts[i] = INT32_MAX;
+        counts[i] = INT64_MAX;
     }
-    showRankedCounts(counts, order, 1, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
+    showRankedCounts(counts, order, INT64_MAX, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
     for (int row = 3; row <= 15; ++row) {
-        EXPECT_EQ(rowText(row, 0, 25), "No of " + std::string(1, static_cast<char>('A' + row - 3)) +
-                                           "'s = 2147483647 (21")
+        EXPECT_EQ(rowText(row, 0, 38), "No of " + std::string(1, static_cast<char>('A' + row - 3)) +
+                                           "'s = 9223372036854775807 (100.0%")
             << "row " << row;
-        EXPECT_EQ(rowText(row, 40, 65), "No of " +
+        EXPECT_EQ(rowText(row, 40, 78), "No of " +
                                             std::string(1, static_cast<char>('N' + row - 3)) +
-                                            "'s = 2147483647 (21")
+                                            "'s = 9223372036854775807 (100.0%")
             << "row " << row;
         EXPECT_EQ(charAt(row, 39), allOrder[row - 3]) << "row " << row;
         EXPECT_EQ(charAt(row, 79), allOrder[row - 3 + 13]) << "row " << row;
     }
     EXPECT_EQ(trimmedRow(16), "");
+}
+
+// A file of some gigabytes: ten letters of 250 000 000 each, 2 500 000 000 in all, past
+// what 32 bits hold. Every figure stays exact and every share is 10.0 per cent.
+TEST_F(FrequencyListsTest, CountsPastThirtyTwoBitsShowTheirTrueShares) {
+    CountArray counts{};
+    for (int i = 0; i < 10; ++i) {
+        counts[i] = 250000000;
+    }
+    showAlphabeticalCounts(counts, 2500000000, "ALL LETTERS IN ALPHABETICAL ORDER.");
+    for (int row = 3; row <= 12; ++row) {
+        EXPECT_EQ(rowText(row, 0, 28), "No of " + std::string(1, static_cast<char>('A' + row - 3)) +
+                                           "'s = 250000000 (10.0%)")
+            << "row " << row;
+    }
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 // The Ideas screen: candidates from the single-precision English frequencies.
-#include "tests/reports/statistics_from_text.h"
+#include "model/english.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/state_from_text.h"
 #include "workbench/reports/suggestions.h"
 
 #include <string>
 
 namespace {
+
+using model::CountArray;
+using model::englishFrequency;
+using model::KeyTable;
+using model::OrderArray;
 
 using testing_support::attrAt;
 using testing_support::charAt;
@@ -71,13 +77,13 @@ TEST_F(SuggestionsTest, CandidatesLieStrictlyWithinTheToleranceOfTheStoredValues
 
 TEST_F(SuggestionsTest, ScreenOfAPartlySolvedKey) {
     SolverState state;
-    reports_testing::readStatistics("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.\n", state);
+    testing_support::readStateFromText("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.\n", state);
     KeyTable key = blankKey();
     key['T' - 'A'] = 't';
     key['H' - 'A'] = 'H'; // an upper-case entry is a letter too (it does not use h)
     key['O' - 'A'] = 'e';
-    showSuggestions(englishFrequency, state.letterCount, state.letterTotal, tolerance, key,
-                    heading);
+    showSuggestions(englishFrequency, state.statistics.letterCount, state.statistics.letterTotal,
+                    tolerance, key, heading);
 
     EXPECT_EQ(trimmedRow(0), std::string(23, ' ') + heading);
     EXPECT_EQ(trimmedRow(1), "");

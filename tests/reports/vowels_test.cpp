@@ -1,12 +1,18 @@
 // The Vowels screen: the consonants marked by the contact pass and the possible vowels.
-#include "tests/reports/statistics_from_text.h"
+#include "model/english.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/state_from_text.h"
 #include "workbench/reports/vowels.h"
 
 #include <climits>
 #include <string>
 
 namespace {
+
+using model::CountArray;
+using model::englishFrequency;
+using model::KeyTable;
+using model::OrderArray;
 
 using testing_support::attrAt;
 using testing_support::attrsAre;
@@ -15,12 +21,15 @@ using testing_support::trimmedRow;
 
 class VowelsTest : public testing_support::DisplayTest {
   protected:
-    void show() { showVowelSeparation(state.markedLetter, state.beforeMarked, state.afterMarked); }
+    void show() {
+        showVowelSeparation(state.statistics.markedLetter, state.statistics.beforeMarked,
+                            state.statistics.afterMarked);
+    }
     SolverState state;
 };
 
 TEST_F(VowelsTest, PangramSplitsIntoItsConsonantsAndVowels) {
-    reports_testing::readStatistics("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.\n", state);
+    testing_support::readStateFromText("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG.\n", state);
     show();
     EXPECT_EQ(trimmedRow(0), "Possible CONSONANTS : B C D F G H J L N P Q V X Y");
     EXPECT_TRUE(attrsAre(0, 0, 20, 10));
@@ -47,7 +56,7 @@ TEST_F(VowelsTest, PangramSplitsIntoItsConsonantsAndVowels) {
 }
 
 TEST_F(VowelsTest, ShortTextWithOneVowel) {
-    reports_testing::readStatistics("  A - B,  I'm a cat.\nX\n", state);
+    testing_support::readStateFromText("  A - B,  I'm a cat.\nX\n", state);
     show();
     EXPECT_EQ(trimmedRow(0), "Possible CONSONANTS : B C I M T X");
     EXPECT_EQ(trimmedRow(3), "Possible VOWELS     : A        1 |   1");
@@ -55,7 +64,7 @@ TEST_F(VowelsTest, ShortTextWithOneVowel) {
 }
 
 TEST_F(VowelsTest, TextWithoutLettersShowsTheLabelsOnly) {
-    reports_testing::readStatistics("12 -- 34\n", state);
+    testing_support::readStateFromText("12 -- 34\n", state);
     show();
     EXPECT_EQ(trimmedRow(0), "Possible CONSONANTS :");
     EXPECT_EQ(trimmedRow(3), "Possible VOWELS     :");

@@ -68,7 +68,15 @@ TEST(ReadWordEntry, WellFormedAndMalformedLists) {
          "DEF\r\n",
          3,
          {"ABC"}},
-        {"lone CR", "AB\rC\r\n", 3, {"AB\r", "C\n"}},
+        {"lone CR ends a line", "AB\rC\r\n", 3, {"AB\n", "C\n"}},
+        {"lone CR line ends with lines of other lengths",
+         "DEMANDS\rAB\rHEALTHY\rABCDEFGHI\rRESTING\r",
+         7,
+         {"DEMANDS", "AB\n", "HEALTHY", "ABCDEFG", "HI\n", "RESTING"}},
+        {"CR LF, LF and lone CR mixed",
+         "ABC\r\nDE\nFGH\rIJ\r\n",
+         3,
+         {"ABC", "DE\n", "FGH", "IJ\n"}},
         {"eighteen letters", "ABCDEFGHIJKLMNOPQR\r\n", 18, {"ABCDEFGHIJKLMNOPQR"}},
     };
     for (const EntryCase& c : cases) {

@@ -2,15 +2,34 @@
 
 #include "screen/screen.h"
 #include "workbench/core/lines.h"
+#include "workbench/core/screen_layout.h"
 
 namespace {
 
-constexpr const char* creditLines[4] = {
-    "A workbench for solving simple-substitution cryptograms by hand",
-    "Counts, frequency lists, suggestions and dictionary pattern search",
-    "The key is shown both ways; you make every decision",
-    "Word lists 02.dct to 18.dct are read from the current directory",
+// A centred line of the banner: its row, text and attribute.
+struct BannerLine {
+    int row;
+    const char* text;
+    int attribute;
 };
+
+constexpr const char* boxBlanks = "                                           ";
+constexpr BannerLine bannerLines[] = {
+    {1, boxBlanks, attribute::reverse},
+    {2, "             K E Y W R I G H T             ", attribute::reverse},
+    {3, boxBlanks, attribute::reverse},
+    {4, "                Version 1.00               ", attribute::reverse},
+    {5, boxBlanks, attribute::reverse},
+    {7, "A workbench for solving simple-substitution cryptograms by hand", attribute::normal},
+    {8, "Counts, frequency lists, suggestions and dictionary pattern search", attribute::normal},
+    {9, "The key is shown both ways; you make every decision", attribute::normal},
+    {11, "Word lists 02.dct to 18.dct are read from the current directory", attribute::normal},
+};
+constexpr int bannerAppealRow = 13;
+
+constexpr int closingLineRow = 1;
+constexpr int closingAppealRow = 8;
+constexpr int closingCursorRow = 22;
 
 constexpr const char* appealFirst =
     "If Keywright helps you solve a puzzle, pass it on to a friend who solves too.";
@@ -26,31 +45,26 @@ constexpr const char* appealLines[6] = {
 } // namespace
 
 void showAppeal(int firstRow) {
-    putString(firstRow, 0, appealFirst, 7);
+    putString(firstRow, 0, appealFirst, attribute::normal);
+    // The rows of the centred lines below the first, a blank row after the third.
     const int offsets[6] = {2, 3, 4, 6, 7, 8};
     for (int k = 0; k < 6; ++k) {
-        centreLine(firstRow + offsets[k], appealLines[k], 7);
+        centreLine(firstRow + offsets[k], appealLines[k], attribute::normal);
     }
 }
 
 void showBanner() {
-    setCursorShape(13, 13);
-    centreLine(1, "                                           ", 112);
-    centreLine(2, "             K E Y W R I G H T             ", 112);
-    centreLine(3, "                                           ", 112);
-    centreLine(4, "                Version 1.00               ", 112);
-    centreLine(5, "                                           ", 112);
-    centreLine(7, creditLines[0], 7);
-    centreLine(8, creditLines[1], 7);
-    centreLine(9, creditLines[2], 7);
-    centreLine(11, creditLines[3], 7);
-    showAppeal(13);
-    centreLine(23, " Please wait ... I'm working hard again! ", 240);
+    showWaitingCursor();
+    for (const BannerLine& line : bannerLines) {
+        centreLine(line.row, line.text, line.attribute);
+    }
+    showAppeal(bannerAppealRow);
+    centreLine(commandRow, " Please wait ... I'm working hard again! ", attribute::startNotice);
 }
 
 void showClosingScreen() {
     clearScreen();
-    centreLine(1, "Done!             .....             Whew!", 7);
-    showAppeal(8);
-    setCursor(22, 0);
+    centreLine(closingLineRow, "Done!             .....             Whew!", attribute::normal);
+    showAppeal(closingAppealRow);
+    setCursor(closingCursorRow, 0);
 }

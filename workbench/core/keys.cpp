@@ -1,8 +1,19 @@
 #include "workbench/core/keys.h"
 
+#include "model/letters.h"
 #include "platform/keyboard.h"
 
 namespace {
+
+// Scan codes of the command keys.
+constexpr unsigned char scanF1 = 59;
+constexpr unsigned char scanF9 = 67;
+constexpr unsigned char scanF10 = 68;
+constexpr unsigned char scanShiftF1 = 84;
+constexpr unsigned char scanShiftF4 = 87;
+
+constexpr int backspace = 8;
+constexpr int enter = 13;
 
 // True when the last key read found the keyboard ended for good (the terminal is gone): the
 // reads then stop waiting instead of spinning on a source that will never give another key.
@@ -29,7 +40,7 @@ void readKey(unsigned char& character, unsigned char& scan) {
     }
 }
 
-char readCommandKey() {
+CommandCode readCommandKey() {
     unsigned char character = 0;
     unsigned char scan = 0;
     for (;;) {
@@ -37,24 +48,18 @@ char readCommandKey() {
         if (inputEnded) {
             return '~';
         }
-        if ((scan >= 59 && scan <= 68) || (scan >= 84 && scan <= 87)) {
+        if ((scan >= scanF1 && scan <= scanF10) || (scan >= scanShiftF1 && scan <= scanShiftF4)) {
             break;
         }
     }
-    int code = scan == 68 ? 58 : scan;
-    code -= 10;
-    switch (code) {
-    case 74:
-        return '~';
-    case 75:
-        return 'a';
-    case 76:
-        return 'b';
-    case 77:
-        return 'c';
-    default:
-        return static_cast<char>(code);
+    if (scan == scanF10) {
+        return '0';
     }
+    if (scan <= scanF9) {
+        return static_cast<char>('1' + (scan - scanF1));
+    }
+    constexpr CommandCode shiftCodes[] = {'~', 'a', 'b', 'c'};
+    return shiftCodes[scan - scanShiftF1];
 }
 
 namespace {
@@ -69,7 +74,7 @@ char readLetterKey(bool blankAllowed, char whenEnded) {
         if (inputEnded) {
             return whenEnded;
         }
-        if ((character >= 'a' && character <= 'z') || (blankAllowed && character == ' ')) {
+        if (model::isLowerLetter(character) || (blankAllowed && character == ' ')) {
             return static_cast<char>(character);
         }
     }
@@ -83,4 +88,30 @@ char readLetter() {
 
 char readLetterOrBlank() {
     return readLetterKey(true, ' ');
+}
+
+int readKeyByte() {
+    return platform::readConsoleByte();
+}
+
+FieldKey readFieldKey() {
+    const int c = platform::readConsoleByte();
+    if (c < 0) {
+        return {FieldKeyKind::Ended, '\0'};
+    }
+    if (c == 0) {
+        // The scan byte belongs to this key; input that ends after the 0 ends the field.
+        return {platform::readConsoleByte() < 0 ? FieldKeyKind::Ended : FieldKeyKind::Extended,
+                '\0'};
+    }
+    if (model::isLetter(c)) {
+        return {FieldKeyKind::Letter, static_cast<char>(c)};
+    }
+    if (c == backspace) {
+        return {FieldKeyKind::Backspace, '\0'};
+    }
+    if (c == enter) {
+        return {FieldKeyKind::Enter, '\0'};
+    }
+    return {FieldKeyKind::Other, '\0'};
 }

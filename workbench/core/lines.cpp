@@ -1,24 +1,34 @@
 #include "workbench/core/lines.h"
 
-#include "platform/keyboard.h"
 #include "screen/screen.h"
+#include "workbench/core/keys.h"
+#include "workbench/core/screen_layout.h"
 
 #include <cstring>
 
 namespace {
 constexpr char blanks78[] =
     "                                                                              ";
-static_assert(sizeof blanks78 == 79);
+static_assert(sizeof blanks78 == lastInsideColumn + 1);
+constexpr int centreColumn = 40;
 } // namespace
 
+void showTypingCursor() {
+    setCursorShape(6, 13);
+}
+
+void showWaitingCursor() {
+    setCursorShape(13, 13);
+}
+
 void blankLine(int row) {
-    putString(row, 1, blanks78, 7);
+    putString(row, firstInsideColumn, blanks78, attribute::normal);
 }
 
 void centreLine(int row, const char* text, int attribute) {
     blankLine(row);
     const int length = static_cast<int>(std::strlen(text));
-    putString(row, 40 - length / 2, text, attribute);
+    putString(row, centreColumn - length / 2, text, attribute);
 }
 
 void clearHome() {
@@ -27,8 +37,15 @@ void clearHome() {
 }
 
 void waitAnyKey() {
-    setCursorShape(13, 13);
-    centreLine(23, " Press ANY key when ready. ", 112);
-    platform::readConsoleByte();
-    setCursorShape(6, 13);
+    showWaitingCursor();
+    centreLine(commandRow, " Press ANY key when ready. ", attribute::reverse);
+    readKeyByte();
+    showTypingCursor();
+}
+
+void showNoticeAndWait(const char* notice) {
+    showWaitingCursor();
+    centreLine(commandRow, notice, attribute::errorNotice);
+    readKeyByte();
+    showTypingCursor();
 }

@@ -1,7 +1,6 @@
 #include "workbench/core/solver_state.h"
 
-#include "workbench/core/statistics.h"
-
+#include <algorithm>
 #include <cstring>
 
 void initSolverState(SolverState& state, const char* argument) {
@@ -11,15 +10,10 @@ void initSolverState(SolverState& state, const char* argument) {
         std::memcpy(state.fileName.data(), argument, length);
         state.fileName[length] = '\0';
     }
-    state.keyTable.fill(' ');
+    state.keyTable = model::emptyKey();
     state.plainText.fill(' ');
     state.textLength = textCapacity;
-    zeroCounts(state.letterCount, state.letterOrder);
-    zeroCounts(state.firstCount, state.firstOrder);
-    zeroCounts(state.lastCount, state.lastOrder);
-    zeroCounts(state.singleCount, state.singleOrder);
-    zeroCounts(state.contactTotal, state.contactOrder);
+    state.statistics = model::emptyStatistics();
     state.selectedCipher = ' ';
     state.selectedPlain = ' ';
-    state.ideasTolerance = 1.0f;
 }

@@ -4,6 +4,8 @@
 
 #include "workbench/core/solver_state.h"
 
-// The whole command. True when the user accepted an entry into the key.
+// The whole command: the pattern read into patternText (maxLength + 2 characters), the
+// search, and the main screen redrawn with the key as it stands. True when the user
+// accepted an entry into the key.
 bool matchCommand(char* patternText, int maxLength, const char* cipherText, char* plainText,
                   KeyTable& keyTable, int textLength);

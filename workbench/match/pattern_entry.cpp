@@ -1,55 +1,54 @@
 #include "workbench/match/pattern_entry.h"
 
+#include "model/letters.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
+#include "workbench/core/keys.h"
 #include "workbench/core/lines.h"
+#include "workbench/core/screen_layout.h"
 
 namespace {
 
 constexpr char dashes[] = "-------------------";
 constexpr int fieldMax = sizeof dashes - 1;
-constexpr int backspace = 8;
-constexpr int enter = 13;
+constexpr int patternColumn = 24;
+constexpr int shortestPattern = 2;
 
 void ringBell() {
     platform::consolePutChar('\a');
 }
 
-bool isLetter(int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 } // namespace
 
 bool promptForPattern(char* patternText, int maxLength) {
-    blankLine(23);
-    putString(23, 1, "Enter pattern to match", 7);
-    return readLetterField(23, 24, maxLength, 2, patternText);
+    blankLine(commandRow);
+    putString(commandRow, 1, "Enter pattern to match", attribute::normal);
+    return readLetterField(commandRow, patternColumn, maxLength, shortestPattern, patternText);
 }
 
 bool readLetterField(int row, int column, int width, int minimum, char* buffer) {
     if (width > fieldMax) {
         width = fieldMax;
     }
-    putChars(row, column, dashes, 7, width);
+    putChars(row, column, dashes, attribute::normal, width);
     setCursor(row, column);
     int n = 0;
     bool complete = false;
     while (!complete) {
-        const int c = platform::readConsoleByte();
-        if (c < 0) {
+        const FieldKey key = readFieldKey();
+        switch (key.kind) {
+        case FieldKeyKind::Ended:
             buffer[n] = '\0';
             return false;
-        }
-        if (isLetter(c)) {
+        case FieldKeyKind::Letter:
             if (n < width) {
-                platform::consolePutChar(static_cast<char>(c));
-                buffer[n++] = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+                platform::consolePutChar(key.character);
+                buffer[n++] = model::upperCase(key.character);
             } else {
                 ringBell();
             }
-        } else if (c == backspace) {
+            break;
+        case FieldKeyKind::Backspace:
             if (n > 0) {
                 platform::consolePutChar('\b');
                 platform::consolePutChar('-');
@@ -58,14 +57,18 @@ bool readLetterField(int row, int column, int width, int minimum, char* buffer) 
             } else {
                 ringBell();
             }
-        } else if (c == enter) {
+            break;
+        case FieldKeyKind::Enter:
             if (n >= minimum) {
                 complete = true;
             } else {
                 ringBell();
             }
-        } else {
+            break;
+        case FieldKeyKind::Extended:
+        case FieldKeyKind::Other:
             ringBell();
+            break;
         }
     }
     buffer[n] = '\0';

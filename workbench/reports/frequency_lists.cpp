@@ -1,16 +1,20 @@
 #include "workbench/reports/frequency_lists.h"
 
+#include "model/report_figures.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "screen/screen.h"
+#include "workbench/core/keys.h"
 #include "workbench/core/lines.h"
-#include "workbench/reports/percent_format.h"
+#include "workbench/core/screen_layout.h"
 
 namespace {
 
+constexpr int headingRow = 0;
 constexpr int rowsPerHalf = 13;
 constexpr int firstRow = 3;
 constexpr int halfWidth = 40;
+constexpr int letterColumn = 6;
+constexpr int equalsColumn = 7;
 constexpr int numberColumn = 12;
 constexpr int standardColumn = 25;
 // The count text may run to the column before the last of its half, which keeps room for
@@ -25,16 +29,16 @@ int entryBase(int entry) {
 }
 
 // Draws "No of X's = count (percent%)" for one entry; returns the column after the numbers.
-int drawEntry(int entry, char letter, std::int32_t count, std::int32_t total) {
+int drawEntry(int entry, char letter, model::Count count, model::Count total) {
     const int row = entryRow(entry);
     const int base = entryBase(entry);
     const char letterText[1] = {letter};
-    putString(row, base, "No of", 7);
-    putChars(row, base + 6, letterText, 10, 1);
-    putString(row, base + 7, "'s =", 7);
+    putString(row, base, "No of", attribute::normal);
+    putChars(row, base + letterColumn, letterText, attribute::highlight, 1);
+    putString(row, base + equalsColumn, "'s =", attribute::normal);
     setCursor(row, base + numberColumn);
     char text[64];
-    int length = formatCountAndPercent(text, sizeof text, count, total);
+    int length = model::formatCountAndPercent(text, sizeof text, count, total);
     if (length > maxNumberText) {
         length = maxNumberText;
     }
@@ -44,33 +48,38 @@ int drawEntry(int entry, char letter, std::int32_t count, std::int32_t total) {
 
 void emptyListNotice() {
     platform::consolePutChar('\a');
-    centreLine(23, "There were no one letter words!", 10);
-    platform::readConsoleByte();
+    centreLine(commandRow, "There were no one letter words!", attribute::highlight);
+    readKeyByte();
+}
+
+void showHeading(const char* heading) {
+    clearHome();
+    centreLine(headingRow, heading, attribute::normal);
 }
 
 } // namespace
 
-void showAlphabeticalCounts(const CountArray& counts, std::int32_t total, const char* heading) {
-    clearHome();
-    centreLine(0, heading, 7);
-    for (int i = 0; i < letterCountSize; ++i) {
+void showAlphabeticalCounts(const model::CountArray& counts, model::Count total,
+                            const char* heading) {
+    showHeading(heading);
+    for (int i = 0; i < model::letterCountSize; ++i) {
         drawEntry(i, static_cast<char>('A' + i), counts[i], total);
     }
 }
 
-void showRankedCounts(const CountArray& counts, const OrderArray& order, std::int32_t total,
-                      const char* standardOrder, const char* heading) {
+void showRankedCounts(const model::CountArray& counts, const model::OrderArray& order,
+                      model::Count total, const char* standardOrder, const char* heading) {
     if (total == 0) {
         emptyListNotice();
         return;
     }
-    clearHome();
-    centreLine(0, heading, 7);
-    for (int i = 0; i < letterCountSize; ++i) {
-        const int letterIndex = order[i] >= 0 && order[i] < letterCountSize ? order[i] : 0;
-        const int end = drawEntry(i, static_cast<char>('A' + letterIndex), counts[i], total);
+    showHeading(heading);
+    const auto figures = model::rankedFigures(counts, order, total);
+    for (int i = 0; i < model::letterCountSize; ++i) {
+        const int end = drawEntry(i, figures[i].letter, figures[i].count, total);
         const int standard = entryBase(i) + standardColumn;
         // A count wide enough to reach the standard-order column pushes the letter after it.
-        putChars(entryRow(i), end < standard ? standard : end, &standardOrder[i], 10, 1);
+        putChars(entryRow(i), end < standard ? standard : end, &standardOrder[i],
+                 attribute::highlight, 1);
     }
 }

@@ -1,40 +1,86 @@
 #include "workbench/reports/reference_data.h"
 
+#include "model/english.h"
 #include "screen/screen.h"
 #include "workbench/core/lines.h"
+#include "workbench/core/screen_layout.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
 
 namespace {
 
-struct ReferenceLine {
-    int row;
-    int attribute;
-    const char* text;
-};
+constexpr int twoLetterTitleRow = 0;
+constexpr int firstTwoLetterRow = 2;
+constexpr int twoLetterWordsPerRow = 12;
+constexpr int shapesRow = 4;
+constexpr int threeLetterTitleRow = 6;
+constexpr int firstThreeLetterRow = 8;
+constexpr int threeLetterWordsPerRow = 11;
+constexpr int vowelTitleRow = 13;
+constexpr int vowelHeaderRow = 15;
+constexpr int firstVowelRow = 17;
 
-constexpr ReferenceLine referenceLines[] = {
-    {0, 7, "The commonest TWO letter words (in order of appearance) are :"},
-    {2, 10, "OF  TO  IN  IS  HE  IT  AS  ON  BE  AT  BY  OR"},
-    {3, 10, "AN  WE  NO  IF  SO  UP  DO  MY  ME  MR  US  GO"},
-    {4, 7, "All of the form    A*  I*  O*  U*  *E  *O  *Y  **"},
-    {6, 7, "The commonest THREE letter words (in order of appearance) are :"},
-    {8, 10, "THE  AND  WAS  FOR  HIS  HAD  NOT  ARE  BUT  ONE  YOU"},
-    {9, 10, "ALL  HER  SHE  HIM  HAS  WHO  OUT  ITS  CAN  NEW  TWO"},
-    {10, 10, "MAY  ANY  NOW  OUR  MAN  DID  WAY  TOO  HOW  SEE  OWN"},
-    {13, 7, "Successive Vowel Frequency Table"},
-    {15, 7, "      A      E      I      O      U      Y"},
-    {17, 10, "A    0.0    0.0    6.8    0.0    1.7    5.1"},
-    {18, 10, "E   11.9    6.8    3.4    1.7    0.0    3.4"},
-    {19, 10, "I    3.4    6.8    0.0   11.9    0.0    0.0"},
-    {20, 10, "O    1.7    1.7    1.7    5.1   16.7    0.0"},
-    {21, 10, "U    1.7    1.7    1.7    0.0    0.0    0.0"},
-    {22, 10, "Y    0.0    1.7    0.0    3.4    0.0    0.0"},
-};
+// count words from first, two blanks between them.
+template <std::size_t N>
+std::string wordRow(const std::array<const char*, N>& words, std::size_t first, std::size_t count) {
+    std::string row;
+    for (std::size_t i = first; i < first + count && i < N; ++i) {
+        if (!row.empty()) {
+            row += "  ";
+        }
+        row += words[i];
+    }
+    return row;
+}
+
+template <std::size_t N>
+void showWordRows(int firstRow, const std::array<const char*, N>& words, std::size_t perRow) {
+    for (std::size_t first = 0, row = 0; first < N; first += perRow, ++row) {
+        putString(firstRow + static_cast<int>(row), 0, wordRow(words, first, perRow).c_str(),
+                  attribute::highlight);
+    }
+}
+
+void showShapes() {
+    std::string line = "All of the form  ";
+    for (const char* shape : model::twoLetterWordShapes) {
+        line += "  ";
+        line += shape;
+    }
+    putString(shapesRow, 0, line.c_str(), attribute::normal);
+}
+
+void showVowelTable() {
+    putString(vowelTitleRow, 0, "Successive Vowel Frequency Table", attribute::normal);
+    std::string header;
+    for (int k = 0; k < 6; ++k) {
+        header += "      ";
+        header += model::tableVowels[k];
+    }
+    putString(vowelHeaderRow, 0, header.c_str(), attribute::normal);
+    for (int first = 0; first < 6; ++first) {
+        std::string row(1, model::tableVowels[first]);
+        for (const float share : model::successiveVowelShare[first]) {
+            char cell[16];
+            std::snprintf(cell, sizeof cell, "%7.1f", static_cast<double>(share));
+            row += cell;
+        }
+        putString(firstVowelRow + first, 0, row.c_str(), attribute::highlight);
+    }
+}
 
 } // namespace
 
 void showReferenceData() {
     clearHome();
-    for (const ReferenceLine& line : referenceLines) {
-        putString(line.row, 0, line.text, line.attribute);
-    }
+    putString(twoLetterTitleRow, 0,
+              "The commonest TWO letter words (in order of appearance) are :", attribute::normal);
+    showWordRows(firstTwoLetterRow, model::commonTwoLetterWords, twoLetterWordsPerRow);
+    showShapes();
+    putString(threeLetterTitleRow, 0,
+              "The commonest THREE letter words (in order of appearance) are :", attribute::normal);
+    showWordRows(firstThreeLetterRow, model::commonThreeLetterWords, threeLetterWordsPerRow);
+    showVowelTable();
 }

@@ -1,13 +1,13 @@
 // Suggestions for the cipher letters not yet in the key, from English letter frequencies.
 #pragma once
 
-#include "workbench/core/solver_state.h"
+#include "model/key.h"
+#include "model/letter_statistics.h"
 
 #include <array>
 
-// Percentage of each letter a..z in ordinary English text.
-extern const std::array<float, 26> englishFrequency;
-
-void showSuggestions(const std::array<float, 26>& frequency, const CountArray& letterCount,
-                     std::int32_t letterTotal, double tolerance, const KeyTable& keyTable,
+// Each cipher letter A..Z in a column of its own: '*' under a letter in the key, otherwise
+// its Ideas candidates (as many as rows 4..22 hold).
+void showSuggestions(const std::array<float, 26>& frequency, const model::CountArray& letterCount,
+                     model::Count letterTotal, double tolerance, const model::KeyTable& keyTable,
                      const char* heading);

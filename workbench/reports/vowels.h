@@ -1,7 +1,8 @@
 // The possible consonants and vowels found by the contact marking.
 #pragma once
 
-#include "workbench/core/solver_state.h"
+#include "model/letter_statistics.h"
 
-void showVowelSeparation(const CountArray& markedLetter, const CountArray& beforeMarked,
-                         const CountArray& afterMarked);
+void showVowelSeparation(const model::CountArray& markedLetter,
+                         const model::CountArray& beforeMarked,
+                         const model::CountArray& afterMarked);

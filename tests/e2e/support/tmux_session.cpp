@@ -91,6 +91,17 @@ void TmuxSession::typeText(const std::string& text) {
     }
 }
 
+void TmuxSession::sendBytes(const std::string& bytes) {
+    std::string hex;
+    for (const char c : bytes) {
+        char code[4];
+        std::snprintf(code, sizeof code, " %02x", static_cast<unsigned char>(c));
+        hex += code;
+    }
+    tmux("send-keys -t " + name_ + " -H" + hex);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
+
 std::vector<std::string> TmuxSession::capture() const {
     std::vector<std::string> rows;
     std::istringstream in(tmux("capture-pane -p -t " + name_));

@@ -20,6 +20,8 @@ class TmuxSession {
     void sendKeys(const std::vector<std::string>& keys);
     // Literal text, each character one key.
     void typeText(const std::string& text);
+    // Raw bytes, all in one go (send-keys -H): what some terminal sends for a key.
+    void sendBytes(const std::string& bytes);
     // The pane's rows as text (no attributes), one string per row.
     std::vector<std::string> capture() const;
     // The pane with escape sequences for attributes (capture-pane -e).

@@ -1,0 +1,39 @@
+#include "dictionary/wordlist/end_mark.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned char ctrlZ = 26;
+
+} // namespace
+
+bool dataAfterEndMark(int fd) {
+    std::array<unsigned char, 65536> block;
+    off_t offset = 0;
+    bool markSeen = false;
+    for (;;) {
+        const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        if (markSeen) {
+            return true;
+        }
+        const auto* mark = static_cast<const unsigned char*>(
+            std::memchr(block.data(), ctrlZ, static_cast<std::size_t>(got)));
+        if (mark != nullptr) {
+            if (mark + 1 < block.data() + got) {
+                return true;
+            }
+            markSeen = true; // the mark ends this block: is there any byte after it?
+        }
+        offset += got;
+    }
+}

@@ -1,0 +1,84 @@
+#include "model/text_reading.h"
+
+#include "platform/dos_file.h"
+
+#include <memory>
+
+namespace model {
+
+void finishReading(ReadingPass& pass, LetterStatistics& s) {
+    if (pass.previousClass != boundaryClass) {
+        s.contactTable[boundaryClass][precededBy][pass.previousClass] += 1;
+        pass.previousClass = boundaryClass;
+    }
+    pass.pendingSingle = -1;
+    for (int x = 0; x < contactClasses; ++x) {
+        for (int y = 0; y < contactClasses; ++y) {
+            s.contactTable[x][followedBy][y] = s.contactTable[y][precededBy][x];
+        }
+    }
+    for (int letter = 0; letter < letterCountSize; ++letter) {
+        Count following = 0;
+        for (int y = 0; y < contactClasses; ++y) {
+            following += s.contactTable[letter][followedBy][y];
+        }
+        s.letterCount[letter] = following;
+        s.firstCount[letter] = s.contactTable[letter][precededBy][boundaryClass];
+        s.lastCount[letter] = s.contactTable[letter][followedBy][boundaryClass];
+    }
+}
+
+TextReading readCharacters(std::string_view characters) {
+    TextReading reading;
+    reading.statistics = emptyStatistics();
+    reading.cipherText.resize(characters.size());
+    reading.plainText.resize(characters.size());
+    TextLayout layout{reading.cipherText.data(), reading.plainText.data(), characters.size()};
+    ReadingPass pass;
+    for (const char c : characters) {
+        const auto byte = static_cast<unsigned char>(c);
+        countCharacter(pass, reading.statistics, byte);
+        layOutCharacter(layout, byte);
+    }
+    // A copy goes to the end-of-text steps, so that the pass stays in registers in the loop.
+    ReadingPass end = pass;
+    finishReading(end, reading.statistics);
+    finishStatistics(reading.statistics);
+    reading.cipherText.resize(layout.length);
+    reading.plainText.resize(layout.length);
+    return reading;
+}
+
+TextReading readText(std::string_view bytes) {
+    std::string characters;
+    characters.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == 26) {
+            break;
+        }
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            continue;
+        }
+        characters.push_back(c);
+    }
+    return readCharacters(characters);
+}
+
+FileReadOutcome readTextFile(const char* name, TextReading& reading) {
+    // The file's 64 KB buffer is too big for the stack of every caller.
+    const auto file = std::make_unique<platform::DosFile>();
+    if (!platform::dosOpenRead(*file, name)) {
+        return FileReadOutcome::NotOpened;
+    }
+    std::string characters;
+    for (int c = platform::dosGetc(*file); c != platform::dosEnd; c = platform::dosGetc(*file)) {
+        characters.push_back(static_cast<char>(c));
+    }
+    const bool failed = file->failed;
+    platform::dosClose(*file);
+    reading = readCharacters(characters);
+    return failed ? FileReadOutcome::Failed : FileReadOutcome::Read;
+}
+
+} // namespace model

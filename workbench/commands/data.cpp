@@ -1,0 +1,8 @@
+// Data: the commonest short words and the successive-vowel table.
+#include "workbench/commands/command_table.h"
+#include "workbench/reports/reference_data.h"
+
+LoopStep runData(SolverState&) {
+    showReferenceData();
+    return LoopStep::Continue;
+}

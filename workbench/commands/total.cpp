@@ -1,0 +1,9 @@
+// Total: the letter counts in alphabetical order.
+#include "workbench/commands/command_table.h"
+#include "workbench/reports/frequency_lists.h"
+
+LoopStep runTotal(SolverState& state) {
+    showAlphabeticalCounts(state.statistics.letterCount, state.statistics.letterTotal,
+                           "ALL LETTERS IN ALPHABETICAL ORDER.");
+    return LoopStep::Continue;
+}

@@ -1,9 +1,0 @@
-// The command area at the bottom of the main screen and the loop that runs the commands.
-#pragma once
-
-#include "workbench/core/solver_state.h"
-
-// Draws the file name, the menu rows and "Command ?", then reads a command key.
-char commandPrompt(const char* fileName);
-// Runs commands until the user quits.
-void runCommandLoop(SolverState& state);
