@@ -7,14 +7,15 @@
 #include "bench/run_tool.h"
 #include "bench/scratch_data.h"
 #include "keywright/tui/commands.h"
-#include "keywright/tui/model_adapter.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/workbench_state.h"
+#include "model/pattern.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -254,13 +255,19 @@ void BM_KeywrightCandidates_Baseline(benchmark::State& run) {
         char name[8];
         std::snprintf(name, sizeof name, "%02zu.dct", word.size());
         std::ifstream list(name);
-        const std::string code = tui::model::patternCodeOf(word);
+        char code[model::patternBufferSize];
+        model::patternCode(word.c_str(), code);
+        char lineCode[model::patternBufferSize];
         std::vector<std::string> words;
         for (std::string line; std::getline(list, line);) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
-            if (line.size() == word.size() && tui::model::patternCodeOf(line) == code) {
+            if (line.size() != word.size()) {
+                continue;
+            }
+            model::patternCode(line.c_str(), lineCode);
+            if (std::strcmp(lineCode, code) == 0) {
                 words.push_back(line);
             }
         }

@@ -3,6 +3,8 @@
 // for a command replaced), and where the letters are.
 #pragma once
 
+#include "model/letters.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,11 +31,11 @@ struct CipherText {
 
 // True for A-Z and a-z, the letters that take part in the cipher.
 inline bool isCipherLetter(char32_t glyph) {
-    return (glyph >= U'A' && glyph <= U'Z') || (glyph >= U'a' && glyph <= U'z');
+    return glyph < 0x80 && model::isLetter(static_cast<int>(glyph));
 }
 // The capital of a cipher letter.
 inline char cipherCapital(char32_t glyph) {
-    return static_cast<char>(glyph >= U'a' ? glyph - U'a' + U'A' : glyph);
+    return model::upperCase(static_cast<char>(glyph));
 }
 
 // Splits bytes into lines and decodes them as UTF-8. widthOf gives the columns a decoded

@@ -1,54 +1,37 @@
 #include "keywright/tui/key_edits.h"
 
+#include "model/letters.h"
+
+#include <array>
+
 namespace tui {
-namespace {
-
-std::size_t indexOf(char cipher) {
-    return static_cast<std::size_t>(cipher - 'A');
-}
-
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-char cipherFor(const Key& key, char plain) {
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (key[i] == plain) {
-            return static_cast<char>('A' + i);
-        }
-    }
-    return 0;
-}
 
 Assignment assignLetter(Key& key, char cipher, char plain) {
-    plain = lowerCase(plain);
+    plain = model::lowerCase(plain);
     Assignment result;
-    if (key[indexOf(cipher)] == plain) {
+    if (key[static_cast<std::size_t>(model::letterIndex(cipher))] == plain) {
         return result;
     }
-    const char owner = cipherFor(key, plain);
-    if (owner != 0) {
-        key[indexOf(owner)] = noLetter;
+    const char owner = model::cipherLetterFor(key, plain);
+    if (owner != '\0') {
+        model::removeLetter(key, owner);
         result.takenFrom = owner;
     }
-    key[indexOf(cipher)] = plain;
-    result.changed = true;
+    result.changed = model::assignLetter(key, cipher, plain) == model::AssignOutcome::Assigned;
     return result;
 }
 
 bool removeLetter(Key& key, char cipher) {
-    if (key[indexOf(cipher)] == noLetter) {
+    if (key[static_cast<std::size_t>(model::letterIndex(cipher))] == noLetter) {
         return false;
     }
-    key[indexOf(cipher)] = noLetter;
+    model::removeLetter(key, cipher);
     return true;
 }
 
 bool clearKey(Key& key) {
     const bool wasEmpty = key == emptyKey();
-    key = emptyKey();
+    model::clearKeyTable(key);
     return !wasEmpty;
 }
 
@@ -58,10 +41,10 @@ bool isValidKey(const Key& key) {
         if (c == noLetter) {
             continue;
         }
-        if (c < 'a' || c > 'z' || seen[static_cast<std::size_t>(c - 'a')]) {
+        if (!model::isLowerLetter(c) || seen[static_cast<std::size_t>(model::letterIndex(c))]) {
             return false;
         }
-        seen[static_cast<std::size_t>(c - 'a')] = true;
+        seen[static_cast<std::size_t>(model::letterIndex(c))] = true;
     }
     return true;
 }

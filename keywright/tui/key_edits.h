@@ -1,23 +1,18 @@
-// The key of a cryptogram and the edits on it: for each cipher letter A-Z, the lower-case
-// plain letter it stands for or a blank. No plain letter stands for two cipher letters.
+// The key as the workbench edits it: the model's key table, where a plain letter typed for
+// one cipher letter is taken from the cipher letter that had it.
 #pragma once
 
-#include <array>
+#include "model/key.h"
 
 namespace tui {
 
-using Key = std::array<char, 26>;
+using Key = model::KeyTable;
 
-constexpr char noLetter = ' ';
+constexpr char noLetter = model::unknownLetter;
 
 inline Key emptyKey() {
-    Key key;
-    key.fill(noLetter);
-    return key;
+    return model::emptyKey();
 }
-
-// The cipher letter (capital) that plain stands for in key, or 0.
-char cipherFor(const Key& key, char plain);
 
 struct Assignment {
     bool changed = false;

@@ -1,7 +1,7 @@
 // The panel under the text: the key both ways (cipher to plain, plain to cipher), and the
 // text's letters from the commonest down above the usual English order and their counts.
-#include "keywright/tui/letter_counts.h"
 #include "keywright/tui/views.h"
+#include "model/english.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ constexpr int labelWidth = 9; // the frequency rows' labels, when the window is 
 constexpr int keyHalfGap = 4; // between the two directions of the key
 
 // A count in at most three columns: 999, then 1k .. 999k.
-std::string shortCount(std::int64_t count) {
+std::string shortCount(model::Count count) {
     if (count < 1000) {
         return std::to_string(count);
     }
@@ -45,7 +45,7 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
                  plain == noLetter ? unknownGlyph : static_cast<char32_t>(plain),
                  atCursor ? Style::Cursor : (plain == noLetter ? Style::Unknown : Style::Plain));
         const char letter = static_cast<char>('a' + i);
-        const char owner = cipherFor(state.key, letter);
+        const char owner = model::cipherLetterFor(state.key, letter);
         const bool ownerAtCursor = cursorPlain != noLetter && letter == cursorPlain;
         grid.put(row, rightLetters + i, static_cast<char32_t>(letter),
                  ownerAtCursor ? Style::Cursor : Style::Plain);
@@ -65,14 +65,15 @@ void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     }
     const char cursor = cursorLetter(state);
     for (int rank = 0; rank < 26; ++rank) {
-        const int letter = state.counts.ranked[static_cast<std::size_t>(rank)];
+        const int letter = state.statistics.letterOrder[static_cast<std::size_t>(rank)];
         const int slot = column + rank * slotWidth;
         const char cipher = static_cast<char>('A' + letter);
         grid.put(row, slot + slotWidth - 1, static_cast<char32_t>(cipher),
                  cipher == cursor ? Style::Cursor : Style::Cipher);
-        grid.put(row + 1, slot + slotWidth - 1, static_cast<char32_t>(englishOrder[rank]),
-                 Style::Plain);
-        const std::string count = shortCount(state.counts.count[static_cast<std::size_t>(letter)]);
+        grid.put(row + 1, slot + slotWidth - 1,
+                 static_cast<char32_t>(model::englishLetterOrder[rank]), Style::Plain);
+        const std::string count =
+            shortCount(state.statistics.sortedLetterCount[static_cast<std::size_t>(rank)]);
         grid.putText(row + 2, slot + slotWidth - static_cast<int>(count.size()), count,
                      Style::Normal);
     }

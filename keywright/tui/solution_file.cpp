@@ -1,6 +1,7 @@
 #include "keywright/tui/solution_file.h"
 
 #include "keywright/tui/write_all.h"
+#include "model/key.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,16 +14,7 @@ namespace tui {
 std::string decipherment(const CipherText& text, const Key& key) {
     std::string out;
     for (const std::string& line : text.lines) {
-        for (const char c : line) {
-            const bool upper = c >= 'A' && c <= 'Z';
-            const bool lower = c >= 'a' && c <= 'z';
-            if (!upper && !lower) {
-                out += c;
-                continue;
-            }
-            const char plain = key[static_cast<std::size_t>(upper ? c - 'A' : c - 'a')];
-            out += plain == noLetter ? unsolvedInFile : plain;
-        }
+        out += model::decipherment(key, line, unsolvedInFile);
         out += '\n';
     }
     out += '\n';

@@ -13,13 +13,14 @@ constexpr const char* mainKeys =
 
 std::string cursorCount(const WorkbenchState& state) {
     const char cipher = cursorLetter(state);
-    if (cipher == 0 || state.counts.total == 0) {
+    const model::LetterStatistics& statistics = state.statistics;
+    if (cipher == 0 || statistics.letterTotal == 0) {
         return "";
     }
-    const std::int64_t count = state.counts.count[static_cast<std::size_t>(cipher - 'A')];
+    const model::Count count = statistics.letterCount[static_cast<std::size_t>(cipher - 'A')];
     char share[32];
     std::snprintf(share, sizeof share, "%.1f%%",
-                  static_cast<double>(count) * 100.0 / static_cast<double>(state.counts.total));
+                  static_cast<double>(count) * 100.0 / static_cast<double>(statistics.letterTotal));
     return std::string(1, cipher) + " " + std::to_string(count) + "x " + share + " ";
 }
 

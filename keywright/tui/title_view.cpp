@@ -11,7 +11,7 @@ void drawTitle(const WorkbenchState& state, CellGrid& grid) {
     int distinct = 0;
     int solved = 0;
     for (std::size_t i = 0; i < 26; ++i) {
-        if (state.counts.count[i] > 0) {
+        if (state.statistics.letterCount[i] > 0) {
             ++distinct;
             solved += state.key[i] != noLetter ? 1 : 0;
         }

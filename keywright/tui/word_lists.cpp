@@ -1,11 +1,11 @@
 #include "keywright/tui/word_lists.h"
 
 #include "dictionary/wordlist/wordlist.h"
-#include "keywright/tui/model_adapter.h"
+#include "model/letters.h"
+#include "model/word_search.h"
 #include "platform/dos_file.h"
 
 #include <array>
-#include <memory>
 #include <system_error>
 #include <unistd.h>
 #include <unordered_set>
@@ -51,40 +51,20 @@ std::optional<std::filesystem::path> findWordList(int length,
 
 ListRead fittingWords(const std::filesystem::path& list, std::string_view word, const Key& key,
                       std::vector<std::string>& out) {
-    auto file = std::make_unique<platform::DosFile>();
-    if (!platform::dosOpenRead(*file, list.c_str())) {
-        return ListRead::Missing;
-    }
-    const std::string code = model::patternCodeOf(word);
-    const std::string templ = model::knownTemplateOf(word, key);
     std::unordered_set<std::string> offered;
-    std::string line;
-    for (int c = platform::dosGetc(*file);; c = platform::dosGetc(*file)) {
-        if (c != platform::dosEnd && c != '\n') {
-            line += static_cast<char>(c);
-            continue;
-        }
-        // One word per line; blanks after it are no part of it.
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
-            line.pop_back();
-        }
-        if (line.size() == word.size() && model::entryFits(code, line.c_str(), templ, key)) {
-            std::string capitals = line;
+    const std::string pattern(word);
+    const auto outcome =
+        model::forEachFittingEntry(list.c_str(), pattern.c_str(), key, [&](const char* entry) {
+            std::string capitals = entry;
             for (char& letter : capitals) {
-                letter =
-                    letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+                letter = model::upperCase(letter);
             }
             if (offered.insert(capitals).second) {
-                out.push_back(line);
+                out.emplace_back(entry);
             }
-        }
-        line.clear();
-        if (c == platform::dosEnd) {
-            break;
-        }
-    }
-    platform::dosClose(*file);
-    return ListRead::Read;
+            return model::SearchStep::Continue;
+        });
+    return outcome == model::SearchOutcome::Opened ? ListRead::Read : ListRead::Missing;
 }
 
 } // namespace tui

@@ -29,9 +29,8 @@ std::optional<std::filesystem::path> findWordList(int length,
 
 enum class ListRead { Read, Missing };
 
-// The words of list that fit word (capitals) under key, in list order: one word per line
-// (blanks after it ignored), a line of any other length never fits, and a word listed twice
-// (in either case) is given once.
+// The entries of list that fit word (capitals) under key, in list order, as the model's
+// dictionary search reads them; a word listed twice (in either case) is given once.
 ListRead fittingWords(const std::filesystem::path& list, std::string_view word, const Key& key,
                       std::vector<std::string>& out);
 

@@ -1,5 +1,7 @@
 #include "keywright/tui/workbench_state.h"
 
+#include "model/text_reading.h"
+
 #include <algorithm>
 
 namespace tui {
@@ -8,7 +10,12 @@ WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int wid
     WorkbenchState state;
     state.fileName = std::move(fileName);
     state.text = std::move(text);
-    state.counts = countLetters(state.text);
+    std::string characters;
+    for (const std::string& line : state.text.lines) {
+        characters += line;
+        characters += '\n';
+    }
+    state.statistics = model::readCharacters(characters).statistics;
     resizeWorkbench(state, width, height);
     if (!hasLetters(state)) {
         setStatus(state, nothingToSolve);

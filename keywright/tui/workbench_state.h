@@ -5,9 +5,9 @@
 #include "keywright/tui/cipher_text.h"
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
-#include "keywright/tui/letter_counts.h"
 #include "keywright/tui/screen_layout.h"
 #include "keywright/tui/text_layout.h"
+#include "model/letter_statistics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,7 @@ struct CandidateList {
 struct WorkbenchState {
     std::string fileName;
     CipherText text;
-    LetterCounts counts;
+    model::LetterStatistics statistics; // the letter counts and the reports' statistics
     ScreenLayout screen;
     TextLayout layout;
     Key key = emptyKey();

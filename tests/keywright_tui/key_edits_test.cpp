@@ -50,8 +50,8 @@ TEST(KeyEdits, RemoveClearAndValidity) {
     tui::Key key = keyFrom("ab........................");
     EXPECT_TRUE(tui::removeLetter(key, 'A'));
     EXPECT_FALSE(tui::removeLetter(key, 'A'));
-    EXPECT_EQ(tui::cipherFor(key, 'b'), 'B');
-    EXPECT_EQ(tui::cipherFor(key, 'a'), 0);
+    EXPECT_EQ(model::cipherLetterFor(key, 'b'), 'B');
+    EXPECT_EQ(model::cipherLetterFor(key, 'a'), '\0');
     EXPECT_TRUE(tui::clearKey(key));
     EXPECT_FALSE(tui::clearKey(key));
     EXPECT_FALSE(tui::isValidKey(keyFrom("aa........................")));
