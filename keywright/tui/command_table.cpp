@@ -37,6 +37,7 @@ constexpr std::array textBindings{
     Binding{KeyKind::PageUp, 0, moveCommand},
     Binding{KeyKind::PageDown, 0, moveCommand},
     Binding{KeyKind::Click, 0, moveCommand},
+    Binding{KeyKind::Function, 0, openReportCommand},
 };
 
 bool matches(const Binding& binding, const KeyEvent& key) {
@@ -60,6 +61,12 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
     case Mode::Help:
         helpKey(state, key);
         return;
+    case Mode::Report:
+        if (reportTakesKey(key)) {
+            reportKey(state, key);
+            return;
+        }
+        break; // every other key works on the text, the report staying open
     case Mode::Text:
         break;
     }

@@ -27,6 +27,10 @@ void moveCommand(WorkbenchState& state, const KeyEvent& key);
 void openCandidatesCommand(WorkbenchState& state, const KeyEvent& key);
 void candidateListKey(WorkbenchState& state, const KeyEvent& key);
 // The list of every key, and its own keys.
+// F1-F8: a report beside the cursor's line; while it is open, the keys it takes itself.
+void openReportCommand(WorkbenchState& state, const KeyEvent& key);
+bool reportTakesKey(const KeyEvent& key);
+void reportKey(WorkbenchState& state, const KeyEvent& key);
 void helpCommand(WorkbenchState& state, const KeyEvent& key);
 void helpKey(WorkbenchState& state, const KeyEvent& key);
 void quitCommand(WorkbenchState& state, const KeyEvent& key);

@@ -21,6 +21,9 @@ void drawScreen(const WorkbenchState& state, CellGrid& grid) {
     case Mode::Help:
         drawHelp(state, grid);
         break;
+    case Mode::Report:
+        drawReport(state, grid);
+        break;
     case Mode::Text:
         break;
     }

@@ -19,6 +19,7 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
+    HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Left Right", "previous, next letter"},
     HelpLine{"Up Down", "the line above, below"},
     HelpLine{"Home End", "the line's first, last letter"},

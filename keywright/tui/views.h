@@ -32,6 +32,9 @@ void drawCandidates(const WorkbenchState& state, CellGrid& grid);
 // The word of the open candidate list shown at a screen cell, if any.
 std::optional<std::size_t> candidateAtCell(const WorkbenchState& state, int row, int column);
 void drawHelp(const WorkbenchState& state, CellGrid& grid);
+void drawReport(const WorkbenchState& state, CellGrid& grid);
+// The furthest the open report can be scrolled: its last line at the panel's foot.
+std::size_t lastReportScroll(const WorkbenchState& state);
 void drawSmallWindowNotice(const WorkbenchState& state, CellGrid& grid);
 // A framed box with a title; the rows inside are top + 1 .. top + rows - 2.
 void drawBox(CellGrid& grid, int top, int left, int rows, int columns, std::string_view title);

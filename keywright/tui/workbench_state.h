@@ -5,6 +5,7 @@
 #include "keywright/tui/cipher_text.h"
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
+#include "keywright/tui/report_panel.h"
 #include "keywright/tui/screen_layout.h"
 #include "keywright/tui/text_layout.h"
 #include "model/letter_statistics.h"
@@ -18,7 +19,7 @@
 namespace tui {
 
 // What the keys act on: the text, or a list or panel open over it.
-enum class Mode { Text, Candidates, Help };
+enum class Mode { Text, Candidates, Help, Report };
 
 // The words that fit the cursor's word, with the one chosen.
 struct CandidateList {
@@ -43,6 +44,8 @@ struct WorkbenchState {
     std::size_t top = 0;          // the first layout row shown
     Mode mode = Mode::Text;
     CandidateList candidates;
+    Report report = Report::Ideas; // the report open while the mode is Report
+    std::size_t reportScroll = 0;  // its first line shown
     std::string status;
     bool statusWarning = false;
     bool quitting = false;

@@ -1,0 +1,201 @@
+// The lines of each report, from the model's figures for the state's text and key.
+#include "keywright/tui/report_panel.h"
+#include "keywright/tui/workbench_state.h"
+#include "model/english.h"
+#include "model/report_figures.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace tui {
+namespace {
+
+constexpr int columnGap = 3;
+constexpr double ideasTolerance = 1.0; // percentage points, as solvara's Ideas
+
+std::string countAndPercent(model::Count count, model::Count total) {
+    char text[64];
+    model::formatCountAndPercent(text, sizeof text, count, total);
+    return text;
+}
+
+ReportPanel ideas(const WorkbenchState& state, int width) {
+    const model::LetterStatistics& s = state.statistics;
+    const auto columns = model::ideasCandidates(model::englishFrequency, s.letterCount,
+                                                s.letterTotal, ideasTolerance, state.key);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 26; ++i) {
+        std::string entry(1, static_cast<char>('A' + i));
+        const model::IdeasColumn& column = columns[static_cast<std::size_t>(i)];
+        if (column.assigned) {
+            entry += " = ";
+            entry += state.key[static_cast<std::size_t>(i)];
+        } else if (column.count == 0) {
+            entry += "  -";
+        } else {
+            entry += " ";
+            for (int k = 0; k < column.count; ++k) {
+                entry += ' ';
+                entry += column.candidates[static_cast<std::size_t>(k)];
+            }
+        }
+        entries.push_back(entry);
+    }
+    ReportPanel panel{"F1 Ideas: plain letters as common in English as each cipher letter here",
+                      {}};
+    panel.lines.push_back("Within one point of the cipher letter's share, not in the key yet:");
+    for (std::string& line : arrangeInColumns(entries, width, columnGap)) {
+        panel.lines.push_back(std::move(line));
+    }
+    return panel;
+}
+
+ReportPanel total(const WorkbenchState& state, int width) {
+    const model::LetterStatistics& s = state.statistics;
+    std::vector<std::string> entries;
+    for (int i = 0; i < 26; ++i) {
+        entries.push_back(std::string(1, static_cast<char>('A' + i)) + " " +
+                          countAndPercent(s.letterCount[static_cast<std::size_t>(i)],
+                                          s.letterTotal));
+    }
+    return {"F2 Total: all letters in alphabetical order", arrangeInColumns(entries, width, columnGap)};
+}
+
+ReportPanel ranked(const char* title, const model::CountArray& counts,
+                   const model::OrderArray& order, model::Count total, const char* english,
+                   int width, const char* whenEmpty) {
+    ReportPanel panel{title, {}};
+    if (total == 0) {
+        panel.lines.push_back(whenEmpty);
+        return panel;
+    }
+    const auto figures = model::rankedFigures(counts, order, total);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 26; ++i) {
+        const model::RankedFigure& figure = figures[static_cast<std::size_t>(i)];
+        entries.push_back(std::string(1, figure.letter) + " " +
+                          countAndPercent(figure.count, total) + " " + english[i]);
+    }
+    panel.lines.push_back("Commonest first; beside each, the letter of that place in English:");
+    for (std::string& line : arrangeInColumns(entries, width, columnGap)) {
+        panel.lines.push_back(std::move(line));
+    }
+    return panel;
+}
+
+ReportPanel vowels(const WorkbenchState& state, int width) {
+    const model::LetterStatistics& s = state.statistics;
+    const model::VowelSeparation figures =
+        model::vowelSeparation(s.markedLetter, s.beforeMarked, s.afterMarked);
+    ReportPanel panel{"F7 Vowels: possible consonants and vowels", {}};
+    std::vector<std::string> consonants;
+    for (int i = 0; i < figures.consonantCount; ++i) {
+        consonants.emplace_back(1, figures.consonants[static_cast<std::size_t>(i)]);
+    }
+    std::string line = "Possible consonants:";
+    for (const std::string& letter : consonants) {
+        if (static_cast<int>(line.size() + 2) > width) {
+            panel.lines.push_back(line);
+            line = "                    ";
+        }
+        line += " " + letter;
+    }
+    panel.lines.push_back(line);
+    panel.lines.push_back("Possible vowels, how often each stands before | after a consonant:");
+    std::vector<std::string> entries;
+    for (int i = 0; i < figures.vowelCount; ++i) {
+        const model::VowelFigure& vowel = figures.vowels[static_cast<std::size_t>(i)];
+        char text[64];
+        std::snprintf(text, sizeof text, "%c %3lld | %3lld", vowel.letter,
+                      static_cast<long long>(vowel.before), static_cast<long long>(vowel.after));
+        entries.emplace_back(text);
+    }
+    for (std::string& entry : arrangeInColumns(entries, width, columnGap)) {
+        panel.lines.push_back(std::move(entry));
+    }
+    return panel;
+}
+
+// Words separated by two blanks, count to a line.
+template <std::size_t n>
+void wordLines(const std::array<const char*, n>& words, std::size_t perLine,
+               std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < n; i += perLine) {
+        std::string line;
+        for (std::size_t k = i; k < i + perLine && k < n; ++k) {
+            line += (line.empty() ? "" : "  ") + std::string(words[k]);
+        }
+        lines.push_back(line);
+    }
+}
+
+ReportPanel data() {
+    ReportPanel panel{"F8 Data: the commonest short words and a vowel table", {}};
+    std::vector<std::string>& lines = panel.lines;
+    lines.push_back("The commonest TWO letter words (in order of appearance) are :");
+    wordLines(model::commonTwoLetterWords, 12, lines);
+    std::string shapes = "All of the form  ";
+    for (const char* shape : model::twoLetterWordShapes) {
+        shapes += std::string("  ") + shape;
+    }
+    lines.push_back(shapes);
+    lines.push_back("");
+    lines.push_back("The commonest THREE letter words (in order of appearance) are :");
+    wordLines(model::commonThreeLetterWords, 11, lines);
+    lines.push_back("");
+    lines.push_back("Successive Vowel Frequency Table");
+    std::string header = " ";
+    for (int k = 0; k < 6; ++k) {
+        header += std::string(6, ' ') + model::tableVowels[k];
+    }
+    lines.push_back(header);
+    for (int row = 0; row < 6; ++row) {
+        std::string line(1, model::tableVowels[row]);
+        for (int k = 0; k < 6; ++k) {
+            char value[16];
+            std::snprintf(value, sizeof value, "%7.1f",
+                          static_cast<double>(
+                              model::successiveVowelShare[static_cast<std::size_t>(row)]
+                                                         [static_cast<std::size_t>(k)]));
+            line += value;
+        }
+        lines.push_back(line);
+    }
+    return panel;
+}
+
+} // namespace
+
+ReportPanel reportPanel(const WorkbenchState& state, Report report, int width) {
+    const model::LetterStatistics& s = state.statistics;
+    switch (report) {
+    case Report::Ideas:
+        return ideas(state, width);
+    case Report::Total:
+        return total(state, width);
+    case Report::All:
+        return ranked("F3 All: letters by frequency", s.sortedLetterCount, s.letterOrder,
+                      s.letterTotal, model::englishLetterOrder, width,
+                      "The text has no letters.");
+    case Report::First:
+        return ranked("F4 First: first letters of words by frequency", s.firstCount,
+                      s.firstOrder, s.firstTotal, model::englishFirstLetterOrder, width,
+                      "The text has no words.");
+    case Report::Last:
+        return ranked("F5 Last: last letters of words by frequency", s.lastCount, s.lastOrder,
+                      s.lastTotal, model::englishLastLetterOrder, width,
+                      "The text has no words.");
+    case Report::Single:
+        return ranked("F6 Single: one-letter words by frequency", s.singleCount, s.singleOrder,
+                      s.singleTotal, model::englishSingleWordOrder, width,
+                      "There were no one letter words!");
+    case Report::Vowels:
+        return vowels(state, width);
+    case Report::Data:
+        return data();
+    }
+    return {};
+}
+
+} // namespace tui
