@@ -14,7 +14,8 @@ std::vector<std::string> arrangeInColumns(const std::vector<std::string>& entrie
         entryWidth = std::max(entryWidth, entry.size());
     }
     const std::size_t step = entryWidth + static_cast<std::size_t>(std::max(gap, 0));
-    const std::size_t room = static_cast<std::size_t>(std::max(width, 1)) + static_cast<std::size_t>(std::max(gap, 0));
+    const std::size_t room =
+        static_cast<std::size_t>(std::max(width, 1)) + static_cast<std::size_t>(std::max(gap, 0));
     const std::size_t columns = std::max<std::size_t>(1, room / std::max<std::size_t>(step, 1));
     const std::size_t rows = (entries.size() + columns - 1) / columns;
     std::vector<std::string> lines(rows);

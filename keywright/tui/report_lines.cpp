@@ -55,11 +55,12 @@ ReportPanel total(const WorkbenchState& state, int width) {
     const model::LetterStatistics& s = state.statistics;
     std::vector<std::string> entries;
     for (int i = 0; i < 26; ++i) {
-        entries.push_back(std::string(1, static_cast<char>('A' + i)) + " " +
-                          countAndPercent(s.letterCount[static_cast<std::size_t>(i)],
-                                          s.letterTotal));
+        entries.push_back(
+            std::string(1, static_cast<char>('A' + i)) + " " +
+            countAndPercent(s.letterCount[static_cast<std::size_t>(i)], s.letterTotal));
     }
-    return {"F2 Total: all letters in alphabetical order", arrangeInColumns(entries, width, columnGap)};
+    return {"F2 Total: all letters in alphabetical order",
+            arrangeInColumns(entries, width, columnGap)};
 }
 
 ReportPanel ranked(const char* title, const model::CountArray& counts,
@@ -155,9 +156,8 @@ ReportPanel data() {
         for (int k = 0; k < 6; ++k) {
             char value[16];
             std::snprintf(value, sizeof value, "%7.1f",
-                          static_cast<double>(
-                              model::successiveVowelShare[static_cast<std::size_t>(row)]
-                                                         [static_cast<std::size_t>(k)]));
+                          static_cast<double>(model::successiveVowelShare[static_cast<std::size_t>(
+                              row)][static_cast<std::size_t>(k)]));
             line += value;
         }
         lines.push_back(line);
@@ -176,16 +176,14 @@ ReportPanel reportPanel(const WorkbenchState& state, Report report, int width) {
         return total(state, width);
     case Report::All:
         return ranked("F3 All: letters by frequency", s.sortedLetterCount, s.letterOrder,
-                      s.letterTotal, model::englishLetterOrder, width,
-                      "The text has no letters.");
+                      s.letterTotal, model::englishLetterOrder, width, "The text has no letters.");
     case Report::First:
-        return ranked("F4 First: first letters of words by frequency", s.firstCount,
-                      s.firstOrder, s.firstTotal, model::englishFirstLetterOrder, width,
+        return ranked("F4 First: first letters of words by frequency", s.firstCount, s.firstOrder,
+                      s.firstTotal, model::englishFirstLetterOrder, width,
                       "The text has no words.");
     case Report::Last:
         return ranked("F5 Last: last letters of words by frequency", s.lastCount, s.lastOrder,
-                      s.lastTotal, model::englishLastLetterOrder, width,
-                      "The text has no words.");
+                      s.lastTotal, model::englishLastLetterOrder, width, "The text has no words.");
     case Report::Single:
         return ranked("F6 Single: one-letter words by frequency", s.singleCount, s.singleOrder,
                       s.singleTotal, model::englishSingleWordOrder, width,

@@ -41,9 +41,8 @@ void drawReport(const WorkbenchState& state, CellGrid& grid) {
     drawBox(grid, area.top, left, area.rows, columns, panel.title);
     const int inside = box.inside;
     const std::size_t lines = panel.lines.size();
-    const std::size_t lastTop = lines > static_cast<std::size_t>(inside)
-                                    ? lines - static_cast<std::size_t>(inside)
-                                    : 0;
+    const std::size_t lastTop =
+        lines > static_cast<std::size_t>(inside) ? lines - static_cast<std::size_t>(inside) : 0;
     const std::size_t top = std::min(state.reportScroll, lastTop);
     for (int i = 0; i < inside && top + static_cast<std::size_t>(i) < lines; ++i) {
         grid.putText(area.top + 1 + i, left + 2, panel.lines[top + static_cast<std::size_t>(i)],

@@ -10,8 +10,8 @@
 namespace tui {
 namespace {
 
-constexpr int firstReportKey = 1;  // F1, Ideas
-constexpr int lastReportKey = 8;   // F8, Data
+constexpr int firstReportKey = 1; // F1, Ideas
+constexpr int lastReportKey = 8;  // F8, Data
 constexpr std::size_t pageLines = 5;
 
 } // namespace

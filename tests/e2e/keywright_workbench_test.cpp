@@ -337,6 +337,52 @@ TEST_P(Workbench, FlowControlIsOffWhileRunningAndTheTerminalComesBackAfterASigna
     EXPECT_EQ(session->value("#{alternate_on}"), "0");
 }
 
+TEST_P(Workbench, TheReportsBesideTheCursorsLine) {
+    dir.write("puzzle.txt", e2e::readFile(e2e::sourcePath("examples/08-long-austen.txt")));
+    auto session = start("puzzle.txt");
+    session->sendKeys({"Down", "Down"});
+    struct Case {
+        const char* key;
+        const char* title;
+        const char* figure; // a figure the report shows
+    };
+    const Case cases[] = {
+        {"F1", "F1 Ideas", "Within one point"},
+        {"F2", "F2 Total", "A   34 ( 7.2%)"},
+        {"F3", "F3 All", "U   58 (12.3%) e"},
+        {"F4", "F4 First", "O   14 (12.0%) t"},
+        {"F5", "F5 Last", "F5 Last"},
+        {"F6", "F6 Single", "K    6 (100.0%) a"},
+        {"F7", "F7 Vowels", "Possible consonants:"},
+        {"F8", "F8 Data", "OF  TO  IN  IS  HE  IT  AS  ON  BE  AT  BY  OR"},
+    };
+    const auto cursorBefore = session->cursor();
+    const std::string cursorLine = session->row(cursorBefore.first);
+    for (const Case& c : cases) {
+        session->sendKeys({c.key});
+        EXPECT_TRUE(session->waitFor(c.title)) << c.key;
+        EXPECT_TRUE(session->waitFor(c.figure)) << c.key;
+        // The cursor's line and its decipherment stay in sight, the cursor on its letter.
+        const auto cursor = session->cursor();
+        EXPECT_EQ(session->row(cursor.first), cursorLine) << c.key;
+        EXPECT_EQ(cursor.second, cursorBefore.second) << c.key;
+    }
+    // Keys still work on the text while a report is open, and the report follows the key.
+    session->sendKeys({"F1"});
+    ASSERT_TRUE(session->waitFor("F1 Ideas"));
+    // The cursor's letter, as the status line's count names it ("M 36x 7.7%").
+    const std::string status = session->row(statusRow(height()));
+    const std::size_t count = status.find("x ");
+    ASSERT_NE(count, std::string::npos) << status;
+    const std::size_t letterAt = status.rfind(' ', status.rfind(' ', count) - 1) + 1;
+    const std::string letter = status.substr(letterAt, 1);
+    session->typeText("e");
+    EXPECT_TRUE(session->waitFor(letter + " = e")) << "the Ideas show the letter just given";
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(session->waitForGone("F1 Ideas"));
+    quit(*session);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Workbench, ::testing::Values(Size{80, 24}, Size{120, 40}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
