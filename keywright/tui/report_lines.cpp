@@ -20,6 +20,19 @@ std::string countAndPercent(model::Count count, model::Count total) {
     return text;
 }
 
+// A panel of a line that says what the entries are, then the entries in columns.
+ReportPanel entryPanel(const char* title, const char* lead, const std::vector<std::string>& entries,
+                       int width) {
+    ReportPanel panel{title, {}};
+    if (lead != nullptr) {
+        panel.lines.emplace_back(lead);
+    }
+    for (std::string& line : arrangeInColumns(entries, width, columnGap)) {
+        panel.lines.push_back(std::move(line));
+    }
+    return panel;
+}
+
 ReportPanel ideas(const WorkbenchState& state, int width) {
     const model::LetterStatistics& s = state.statistics;
     const auto columns = model::ideasCandidates(model::englishFrequency, s.letterCount,
@@ -42,13 +55,9 @@ ReportPanel ideas(const WorkbenchState& state, int width) {
         }
         entries.push_back(entry);
     }
-    ReportPanel panel{"F1 Ideas: plain letters as common in English as each cipher letter here",
-                      {}};
-    panel.lines.push_back("Within one point of the cipher letter's share, not in the key yet:");
-    for (std::string& line : arrangeInColumns(entries, width, columnGap)) {
-        panel.lines.push_back(std::move(line));
-    }
-    return panel;
+    return entryPanel("F1 Ideas: plain letters as common in English as each cipher letter here",
+                      "Within one point of the cipher letter's share, not in the key yet:", entries,
+                      width);
 }
 
 ReportPanel total(const WorkbenchState& state, int width) {
@@ -59,30 +68,47 @@ ReportPanel total(const WorkbenchState& state, int width) {
             std::string(1, static_cast<char>('A' + i)) + " " +
             countAndPercent(s.letterCount[static_cast<std::size_t>(i)], s.letterTotal));
     }
-    return {"F2 Total: all letters in alphabetical order",
-            arrangeInColumns(entries, width, columnGap)};
+    return entryPanel("F2 Total: all letters in alphabetical order", nullptr, entries, width);
 }
 
-ReportPanel ranked(const char* title, const model::CountArray& counts,
-                   const model::OrderArray& order, model::Count total, const char* english,
-                   int width, const char* whenEmpty) {
-    ReportPanel panel{title, {}};
+// One of the four frequency lists: which statistic it shows, and beside which English order.
+struct RankedList {
+    const char* title;
+    model::CountArray model::LetterStatistics::*counts;
+    model::OrderArray model::LetterStatistics::*order;
+    model::Count model::LetterStatistics::*total;
+    const char* english;
+    const char* whenEmpty;
+};
+
+using S = model::LetterStatistics;
+constexpr RankedList rankedLists[] = {
+    {"F3 All: letters by frequency", &S::sortedLetterCount, &S::letterOrder, &S::letterTotal,
+     model::englishLetterOrder, "The text has no letters."},
+    {"F4 First: first letters of words by frequency", &S::firstCount, &S::firstOrder,
+     &S::firstTotal, model::englishFirstLetterOrder, "The text has no words."},
+    {"F5 Last: last letters of words by frequency", &S::lastCount, &S::lastOrder, &S::lastTotal,
+     model::englishLastLetterOrder, "The text has no words."},
+    {"F6 Single: one-letter words by frequency", &S::singleCount, &S::singleOrder, &S::singleTotal,
+     model::englishSingleWordOrder, "There were no one letter words!"},
+};
+
+ReportPanel ranked(const WorkbenchState& state, const RankedList& list, int width) {
+    const model::LetterStatistics& s = state.statistics;
+    const model::Count total = s.*list.total;
     if (total == 0) {
-        panel.lines.push_back(whenEmpty);
-        return panel;
+        return {list.title, {list.whenEmpty}};
     }
-    const auto figures = model::rankedFigures(counts, order, total);
+    const auto figures = model::rankedFigures(s.*list.counts, s.*list.order, total);
     std::vector<std::string> entries;
     for (int i = 0; i < 26; ++i) {
         const model::RankedFigure& figure = figures[static_cast<std::size_t>(i)];
         entries.push_back(std::string(1, figure.letter) + " " +
-                          countAndPercent(figure.count, total) + " " + english[i]);
+                          countAndPercent(figure.count, total) + " " + list.english[i]);
     }
-    panel.lines.push_back("Commonest first; beside each, the letter of that place in English:");
-    for (std::string& line : arrangeInColumns(entries, width, columnGap)) {
-        panel.lines.push_back(std::move(line));
-    }
-    return panel;
+    return entryPanel(list.title,
+                      "Commonest first; beside each, the letter of that place in English:", entries,
+                      width);
 }
 
 ReportPanel vowels(const WorkbenchState& state, int width) {
@@ -168,26 +194,19 @@ ReportPanel data() {
 } // namespace
 
 ReportPanel reportPanel(const WorkbenchState& state, Report report, int width) {
-    const model::LetterStatistics& s = state.statistics;
     switch (report) {
     case Report::Ideas:
         return ideas(state, width);
     case Report::Total:
         return total(state, width);
     case Report::All:
-        return ranked("F3 All: letters by frequency", s.sortedLetterCount, s.letterOrder,
-                      s.letterTotal, model::englishLetterOrder, width, "The text has no letters.");
+        return ranked(state, rankedLists[0], width);
     case Report::First:
-        return ranked("F4 First: first letters of words by frequency", s.firstCount, s.firstOrder,
-                      s.firstTotal, model::englishFirstLetterOrder, width,
-                      "The text has no words.");
+        return ranked(state, rankedLists[1], width);
     case Report::Last:
-        return ranked("F5 Last: last letters of words by frequency", s.lastCount, s.lastOrder,
-                      s.lastTotal, model::englishLastLetterOrder, width, "The text has no words.");
+        return ranked(state, rankedLists[2], width);
     case Report::Single:
-        return ranked("F6 Single: one-letter words by frequency", s.singleCount, s.singleOrder,
-                      s.singleTotal, model::englishSingleWordOrder, width,
-                      "There were no one letter words!");
+        return ranked(state, rankedLists[3], width);
     case Report::Vowels:
         return vowels(state, width);
     case Report::Data:
