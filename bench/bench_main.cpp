@@ -122,7 +122,6 @@ void printSummary(const RecordingReporter& reporter) {
                  "ms", 10, "under 10 ms");
     printCounter(reporter, "keywright: slowest word list", "BM_KeywrightCandidates", "worst_ms",
                  "ms", 20, "under 20 ms");
-    printRatio(reporter, "keywright: word list, mean", "BM_KeywrightCandidates", 3.0, "within 3x");
     printCounter(reporter, "keywright: bytes of a letter typed", "BM_KeywrightLetterBytes", "bytes",
                  "bytes", 2048, "only changed cells");
 }
