@@ -1,0 +1,88 @@
+#include "solver/cipher_layout.h"
+
+#include <map>
+
+namespace solver {
+
+namespace {
+
+int letterOf(char c) {
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a';
+    }
+    return -1;
+}
+
+// A run of this many letters with no division is no English text's word.
+constexpr int longestUndividedRun = 24;
+// Average word lengths above this mean the spaces are not word divisions.
+constexpr double longestAverageWord = 9.0;
+// Groups of one length, this many at least, form a patristocrat's spacing.
+constexpr int fewestGroups = 4;
+constexpr int shortestGroup = 4;
+
+} // namespace
+
+CipherLayout layoutCipher(const std::string& text) {
+    CipherLayout layout;
+    std::map<std::pair<bool, std::vector<std::uint8_t>>, std::size_t> known;
+    std::vector<std::uint8_t> current;
+    bool currentIsPiece = false;
+    auto finish = [&](bool nextIsPiece) {
+        if (!current.empty()) {
+            const auto found = known.try_emplace({currentIsPiece, current}, layout.words.size());
+            if (found.second) {
+                layout.words.push_back(CipherWord{current, currentIsPiece, 0});
+            }
+            ++layout.words[found.first->second].occurrences;
+            layout.wordLengths.push_back(static_cast<int>(current.size()));
+            current.clear();
+        }
+        currentIsPiece = nextIsPiece;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int letter = letterOf(text[i]);
+        if (letter >= 0) {
+            current.push_back(static_cast<std::uint8_t>(letter));
+            layout.letters.push_back(static_cast<std::uint8_t>(letter));
+            layout.present[static_cast<std::size_t>(letter)] = true;
+            continue;
+        }
+        const bool apostrophe = text[i] == '\'' && !current.empty() && i + 1 < text.size() &&
+                                letterOf(text[i + 1]) >= 0;
+        finish(apostrophe);
+    }
+    finish(false);
+    return layout;
+}
+
+bool looksUndivided(const CipherLayout& layout) {
+    const auto& lengths = layout.wordLengths;
+    if (lengths.empty()) {
+        return false;
+    }
+    for (const int length : lengths) {
+        if (length > longestUndividedRun) {
+            return true;
+        }
+    }
+    const double average =
+        static_cast<double>(layout.letters.size()) / static_cast<double>(lengths.size());
+    if (average > longestAverageWord) {
+        return true;
+    }
+    if (static_cast<int>(lengths.size()) < fewestGroups || lengths.front() < shortestGroup) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < lengths.size(); ++i) {
+        if (lengths[i] != lengths.front()) {
+            return false;
+        }
+    }
+    return lengths.back() <= lengths.front();
+}
+
+} // namespace solver

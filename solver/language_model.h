@@ -1,0 +1,44 @@
+// The language model the solver scores readings by: word costs, apostrophe-piece costs and
+// letter-sequence costs, all in tenths of a nat (minus the natural log of a probability).
+// Letters are 0-25 for a-z throughout.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+constexpr int boundarySymbol = 26;
+constexpr int notAWord = -1;
+
+class LanguageModel {
+  public:
+    // The one model, built on first use (thread-safe).
+    static const LanguageModel& get();
+
+    // The cost of the letters as a word standing alone, or notAWord.
+    int wordCost(const std::uint8_t* letters, int length) const;
+    // The cost of the letters as the piece after an apostrophe, or notAWord.
+    int pieceCost(const std::uint8_t* letters, int length) const;
+    // The cost of the letters spelled as a word by the letter-sequence model, its end included.
+    int spelledCost(const std::uint8_t* letters, int length) const;
+    // The words of the list, commonest first, lower case.
+    int listSize() const;
+    const char* listWord(int index) const;
+    // The cost of letter d after letters a, b, c in running text.
+    int runningCost(int a, int b, int c, int d) const {
+        return running_[((a * 26 + b) * 26 + c) * 26 + d];
+    }
+
+  private:
+    LanguageModel();
+    int find(const std::vector<std::uint32_t>& slots, const char* const* names,
+             const std::uint8_t* letters, int length) const;
+
+    std::vector<std::uint32_t> wordSlots_;  // open addressing: word index + 1, 0 for empty
+    std::vector<std::uint32_t> pieceSlots_; // the same for the pieces
+    const unsigned char* inWord_;
+    const unsigned char* running_;
+};
+
+} // namespace solver
