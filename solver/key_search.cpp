@@ -184,6 +184,9 @@ class Search {
     LocalBest restart(int index, SwapScorer& scorer, std::vector<std::pair<int, int>>& pairs,
                       bool& interrupted) {
         Random random(setup_.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index));
+        // The climb shuffles the pairs in place: each restart starts from the same order, so
+        // that its result does not hang on the restarts its thread ran before.
+        pairs = pairs_;
         std::array<int, 26> wished;
         wished.fill(freeLetter);
         std::vector<int> cipherOrder = shuffled(random);
