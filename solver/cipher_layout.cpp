@@ -29,15 +29,30 @@ constexpr int shortestGroup = 4;
 CipherLayout layoutCipher(const std::string& text) {
     CipherLayout layout;
     std::map<std::pair<bool, std::vector<std::uint8_t>>, std::size_t> known;
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> knownPairs;
     std::vector<std::uint8_t> current;
     bool currentIsPiece = false;
+    // The word before, while only spaces have followed it.
+    std::size_t previous = 0;
+    bool previousOpen = false;
     auto finish = [&](bool nextIsPiece) {
         if (!current.empty()) {
             const auto found = known.try_emplace({currentIsPiece, current}, layout.words.size());
             if (found.second) {
                 layout.words.push_back(CipherWord{current, currentIsPiece, 0});
             }
-            ++layout.words[found.first->second].occurrences;
+            const std::size_t word = found.first->second;
+            ++layout.words[word].occurrences;
+            if (previousOpen && !currentIsPiece) {
+                const auto pair = knownPairs.try_emplace({previous, word}, layout.pairs.size());
+                if (pair.second) {
+                    layout.pairs.push_back({static_cast<std::uint32_t>(previous),
+                                            static_cast<std::uint32_t>(word), 0});
+                }
+                ++layout.pairs[pair.first->second].occurrences;
+            }
+            previous = word;
+            previousOpen = !currentIsPiece && !nextIsPiece;
             layout.wordLengths.push_back(static_cast<int>(current.size()));
             current.clear();
         }
@@ -54,6 +69,9 @@ CipherLayout layoutCipher(const std::string& text) {
         const bool apostrophe = text[i] == '\'' && !current.empty() && i + 1 < text.size() &&
                                 letterOf(text[i + 1]) >= 0;
         finish(apostrophe);
+        if (text[i] != ' ' && text[i] != '\n' && text[i] != '\r' && text[i] != '\t') {
+            previousOpen = false;
+        }
     }
     finish(false);
     return layout;

@@ -17,9 +17,18 @@ struct CipherWord {
     int occurrences = 0;
 };
 
+// Two words of the text, one right after the other with nothing but spaces or line breaks
+// between them (pieces never pair), by their places in CipherLayout::words.
+struct CipherPair {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    int occurrences = 0;
+};
+
 struct CipherLayout {
     std::vector<std::uint8_t> letters; // every letter of the text in order
     std::vector<CipherWord> words;     // distinct words, in order of first occurrence
+    std::vector<CipherPair> pairs;     // distinct pairs, in order of first occurrence
     std::vector<int> wordLengths;      // the length of each word of the text, in order
     std::array<bool, 26> present{};    // which cipher letters occur
 };

@@ -40,13 +40,36 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
     return slots;
 }
 
+// The weight of the word pairs against the word costs: pairs of the Bible are fewer and
+// more lopsided than the language of the texts solved, so each counts several times over.
+constexpr int pairWeight = 4;
+
+std::uint32_t hashPair(std::uint32_t key) { return (key * 2654435761u) ^ (key >> 15); }
+
+std::vector<std::uint32_t> buildPairSlots() {
+    std::size_t size = 1;
+    while (size < static_cast<std::size_t>(model::pairCount) * 2) {
+        size <<= 1;
+    }
+    std::vector<std::uint32_t> slots(size, 0);
+    for (int index = 0; index < model::pairCount; ++index) {
+        std::size_t slot = hashPair(model::pairKeys[index]) & (size - 1);
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & (size - 1);
+        }
+        slots[slot] = static_cast<std::uint32_t>(index + 1);
+    }
+    return slots;
+}
+
 int wordLetterIndex(int a, int b, int c, int d) { return ((a * 27 + b) * 27 + c) * 27 + d; }
 
 } // namespace
 
 LanguageModel::LanguageModel()
     : wordSlots_(buildSlots(model::words, model::wordCount)),
-      pieceSlots_(buildSlots(model::pieces, model::pieceCount)), inWord_(model::wordLetterCosts),
+      pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
+      inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
 const LanguageModel& LanguageModel::get() {
@@ -76,9 +99,31 @@ int LanguageModel::listSize() const { return model::wordCount; }
 
 const char* LanguageModel::listWord(int index) const { return model::words[index]; }
 
+int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
+    return find(wordSlots_, model::words, letters, length);
+}
+
+int LanguageModel::listCost(int index) const { return model::wordCosts[index]; }
+
 int LanguageModel::wordCost(const std::uint8_t* letters, int length) const {
-    const int index = find(wordSlots_, model::words, letters, length);
+    const int index = wordIndex(letters, length);
     return index == notAWord ? notAWord : model::wordCosts[index];
+}
+
+int LanguageModel::pairBonus(int first, int second) const {
+    if (first == notAWord || second == notAWord) {
+        return 0;
+    }
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(first) * 65536u + static_cast<std::uint32_t>(second);
+    const std::size_t mask = pairSlots_.size() - 1;
+    for (std::size_t slot = hashPair(key) & mask; pairSlots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t index = pairSlots_[slot] - 1;
+        if (model::pairKeys[index] == key) {
+            return model::pairBonuses[index] * 6;
+        }
+    }
+    return 0;
 }
 
 int LanguageModel::pieceCost(const std::uint8_t* letters, int length) const {

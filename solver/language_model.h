@@ -16,8 +16,15 @@ class LanguageModel {
     // The one model, built on first use (thread-safe).
     static const LanguageModel& get();
 
+    // The index of the letters in the word list, or notAWord.
+    int wordIndex(const std::uint8_t* letters, int length) const;
+    // The cost of the word of the list at index.
+    int listCost(int index) const;
     // The cost of the letters as a word standing alone, or notAWord.
     int wordCost(const std::uint8_t* letters, int length) const;
+    // How much the pair of listed words, one right after the other, lowers the cost: 0 for a
+    // pair the model does not know, or when either is notAWord.
+    int pairBonus(int first, int second) const;
     // The cost of the letters as the piece after an apostrophe, or notAWord.
     int pieceCost(const std::uint8_t* letters, int length) const;
     // The cost of the letters spelled as a word by the letter-sequence model, its end included.
@@ -37,6 +44,7 @@ class LanguageModel {
 
     std::vector<std::uint32_t> wordSlots_;  // open addressing: word index + 1, 0 for empty
     std::vector<std::uint32_t> pieceSlots_; // the same for the pieces
+    std::vector<std::uint32_t> pairSlots_;  // open addressing: pair index + 1, 0 for empty
     const unsigned char* inWord_;
     const unsigned char* running_;
 };

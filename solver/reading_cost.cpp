@@ -14,11 +14,23 @@ bool sameReading(const CipherLayout& layout, const Key& a, const Key& b) {
     return true;
 }
 
+WordReading readWord(const LanguageModel& model, const std::uint8_t* letters, int length,
+                     bool piece) {
+    const int spelled = model.spelledCost(letters, length) + unknownWordCost;
+    if (piece) {
+        const int known = model.pieceCost(letters, length);
+        return {known == notAWord ? spelled : std::min(known, spelled), notAWord};
+    }
+    const int index = model.wordIndex(letters, length);
+    if (index == notAWord) {
+        return {spelled, notAWord};
+    }
+    return {std::min(model.listCost(index), spelled), index};
+}
+
 int plainWordCost(const LanguageModel& model, const std::uint8_t* letters, int length,
                   bool piece) {
-    const int spelled = model.spelledCost(letters, length) + unknownWordCost;
-    const int known = piece ? model.pieceCost(letters, length) : model.wordCost(letters, length);
-    return known == notAWord ? spelled : std::min(known, spelled);
+    return readWord(model, letters, length, piece).cost;
 }
 
 int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
@@ -67,13 +79,19 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
     int total = 0;
     std::vector<std::uint8_t> plain;
+    std::vector<int> indices;
     for (const CipherWord& word : layout.words) {
         plain.clear();
         for (const std::uint8_t letter : word.letters) {
             plain.push_back(key[letter]);
         }
-        total += word.occurrences * plainWordCost(model, plain.data(),
-                                                  static_cast<int>(plain.size()), word.piece);
+        const WordReading reading =
+            readWord(model, plain.data(), static_cast<int>(plain.size()), word.piece);
+        total += word.occurrences * reading.cost;
+        indices.push_back(reading.index);
+    }
+    for (const CipherPair& pair : layout.pairs) {
+        total -= pair.occurrences * model.pairBonus(indices[pair.first], indices[pair.second]);
     }
     return total;
 }

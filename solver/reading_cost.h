@@ -24,6 +24,13 @@ bool sameReading(const CipherLayout& layout, const Key& a, const Key& b);
 // The cost of one plain word standing alone (or as the piece after an apostrophe): its word
 // cost, or the cost of spelling it out plus unknownWordCost, whichever is lower.
 int plainWordCost(const LanguageModel& model, const std::uint8_t* letters, int length, bool piece);
+// The same cost, and the word's index in the list (notAWord for a piece or an unknown word).
+struct WordReading {
+    int cost = 0;
+    int index = notAWord;
+};
+WordReading readWord(const LanguageModel& model, const std::uint8_t* letters, int length,
+                     bool piece);
 
 // The cost of plain letters without divisions split into words the best way: the sum of
 // the word costs of the split (words of the list, pieces, or unknown words of at most
@@ -33,7 +40,8 @@ constexpr int longestUnknownWord = 12;
 int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                   std::vector<int>* wordStarts = nullptr);
 
-// The cost of a divided text: each word by plainWordCost, times its occurrences.
+// The cost of a divided text: each word by plainWordCost, times its occurrences, less the
+// bonus of each pair of words that follow each other, times its occurrences.
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
 // The cost of an undivided text: its letters by the running-text letter sequences.
 int runningCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);

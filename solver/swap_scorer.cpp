@@ -27,19 +27,33 @@ SwapScorer::SwapScorer(const LanguageModel& model, const CipherLayout& layout, b
                 }
             }
         }
+        for (std::size_t p = 0; p < layout_.pairs.size(); ++p) {
+            for (const std::uint32_t w : {layout_.pairs[p].first, layout_.pairs[p].second}) {
+                for (const std::uint8_t letter : layout_.words[w].letters) {
+                    auto& pairs = touchedPairs_[letter];
+                    if (pairs.empty() || pairs.back() != p) {
+                        pairs.push_back(static_cast<std::uint32_t>(p));
+                    }
+                }
+            }
+        }
         stamp_.assign(layout_.words.size(), 0);
-        wordCosts_.assign(layout_.words.size(), 0);
+        pairStamp_.assign(layout_.pairs.size(), 0);
+        words_.assign(layout_.words.size(), WordReading{});
+        triedReadings_.assign(layout_.words.size(), WordReading{});
     }
 }
 
-int SwapScorer::wordCost(std::size_t word, const Key& key) const {
+WordReading SwapScorer::wordReading(std::size_t word, const Key& key) const {
     const CipherWord& cipher = layout_.words[word];
     plain_.clear();
     for (const std::uint8_t letter : cipher.letters) {
         plain_.push_back(key[letter]);
     }
-    return cipher.occurrences *
-           plainWordCost(model_, plain_.data(), static_cast<int>(plain_.size()), cipher.piece);
+    WordReading reading =
+        readWord(model_, plain_.data(), static_cast<int>(plain_.size()), cipher.piece);
+    reading.cost *= cipher.occurrences;
+    return reading;
 }
 
 int SwapScorer::windowCost(std::size_t end, const Key& key) const {
@@ -56,8 +70,12 @@ void SwapScorer::reset(const Key& key) {
     }
     cost_ = 0;
     for (std::size_t w = 0; w < layout_.words.size(); ++w) {
-        wordCosts_[w] = wordCost(w, key_);
-        cost_ += wordCosts_[w];
+        words_[w] = wordReading(w, key_);
+        cost_ += words_[w].cost;
+    }
+    for (const CipherPair& pair : layout_.pairs) {
+        cost_ -= pair.occurrences *
+                 model_.pairBonus(words_[pair.first].index, words_[pair.second].index);
     }
 }
 
@@ -69,6 +87,7 @@ int SwapScorer::costAfterSwap(int x, int y) {
     triedWords_.clear();
     if (++stampNow_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
+        std::fill(pairStamp_.begin(), pairStamp_.end(), 0);
         stampNow_ = 1;
     }
     int delta = 0;
@@ -81,9 +100,26 @@ int SwapScorer::costAfterSwap(int x, int y) {
             if (undivided_) {
                 delta += windowCost(item, swapped) - windowCost(item, key_);
             } else {
-                const int cost = wordCost(item, swapped);
-                delta += cost - wordCosts_[item];
-                triedWords_.emplace_back(item, cost);
+                triedReadings_[item] = wordReading(item, swapped);
+                delta += triedReadings_[item].cost - words_[item].cost;
+                triedWords_.push_back(item);
+            }
+        }
+    }
+    if (!undivided_) {
+        auto triedIndex = [this](std::uint32_t word) {
+            return stamp_[word] == stampNow_ ? triedReadings_[word].index : words_[word].index;
+        };
+        for (const int letter : {x, y}) {
+            for (const std::uint32_t p : touchedPairs_[static_cast<std::size_t>(letter)]) {
+                if (pairStamp_[p] == stampNow_) {
+                    continue;
+                }
+                pairStamp_[p] = stampNow_;
+                const CipherPair& pair = layout_.pairs[p];
+                delta -= pair.occurrences *
+                         (model_.pairBonus(triedIndex(pair.first), triedIndex(pair.second)) -
+                          model_.pairBonus(words_[pair.first].index, words_[pair.second].index));
             }
         }
     }
@@ -94,8 +130,8 @@ int SwapScorer::costAfterSwap(int x, int y) {
 void SwapScorer::acceptSwap() {
     std::swap(key_[static_cast<std::size_t>(triedX_)], key_[static_cast<std::size_t>(triedY_)]);
     cost_ = triedCost_;
-    for (const auto& [word, cost] : triedWords_) {
-        wordCosts_[word] = cost;
+    for (const std::uint32_t word : triedWords_) {
+        words_[word] = triedReadings_[word];
     }
 }
 

@@ -25,7 +25,7 @@ class SwapScorer {
     void acceptSwap();
 
   private:
-    int wordCost(std::size_t word, const Key& key) const;
+    WordReading wordReading(std::size_t word, const Key& key) const;
     int windowCost(std::size_t end, const Key& key) const;
 
     const LanguageModel& model_;
@@ -33,16 +33,21 @@ class SwapScorer {
     bool undivided_;
     Key key_{};
     int cost_ = 0;
-    std::vector<int> wordCosts_;
-    // For each cipher letter: the distinct words (divided) or window ends (undivided) it is in.
+    std::vector<WordReading> words_; // each distinct word under the key
+    // For each cipher letter: the distinct words (divided) or window ends (undivided) it is
+    // in, and the pairs of words it is in (divided).
     std::array<std::vector<std::uint32_t>, 26> touched_;
+    std::array<std::vector<std::uint32_t>, 26> touchedPairs_;
     std::vector<std::uint32_t> stamp_;
+    std::vector<std::uint32_t> pairStamp_;
     std::uint32_t stampNow_ = 0;
-    // The swap last tried: its letters, its new cost and the words' new costs.
+    // The swap last tried: its letters, its new cost and the words' readings under it (valid
+    // where stamp_ holds stampNow_).
     int triedX_ = 0;
     int triedY_ = 0;
     int triedCost_ = 0;
-    std::vector<std::pair<std::uint32_t, int>> triedWords_;
+    std::vector<WordReading> triedReadings_;
+    std::vector<std::uint32_t> triedWords_;
     mutable std::vector<std::uint8_t> plain_;
 };
 
