@@ -248,6 +248,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const auto loadStart = std::chrono::steady_clock::now();
+    solver::LanguageModel::get();
+    const double loadMs = std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - loadStart)
+                              .count();
+    std::printf("language model built in %.1f ms\n", loadMs);
     std::vector<Quotation> quotations;
     if (!readQuotations(path, split, quotations)) {
         std::fprintf(stderr, "keywright-solver-bench: cannot read %s\n", path.c_str());

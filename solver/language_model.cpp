@@ -62,6 +62,27 @@ std::vector<std::uint32_t> buildPairSlots() {
     return slots;
 }
 
+std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>(hash ^ (hash >> 29)) & mask;
+}
+
+std::vector<std::uint64_t> buildPrefixSlots() {
+    std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
+    std::vector<std::uint64_t> slots(size, 0);
+    for (int index = 0; index < model::wordCount; ++index) {
+        std::uint64_t hash = LanguageModel::prefixStart();
+        for (const char* c = model::words[index]; *c != '\0'; ++c) {
+            hash = LanguageModel::nextPrefix(hash, static_cast<std::uint8_t>(*c - 'a'));
+            std::size_t slot = prefixSlot(hash, size - 1);
+            while (slots[slot] != 0 && slots[slot] != hash) {
+                slot = (slot + 1) & (size - 1);
+            }
+            slots[slot] = hash;
+        }
+    }
+    return slots;
+}
+
 int wordLetterIndex(int a, int b, int c, int d) { return ((a * 27 + b) * 27 + c) * 27 + d; }
 
 } // namespace
@@ -69,6 +90,7 @@ int wordLetterIndex(int a, int b, int c, int d) { return ((a * 27 + b) * 27 + c)
 LanguageModel::LanguageModel()
     : wordSlots_(buildSlots(model::words, model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
+      prefixSlots_(buildPrefixSlots()),
       inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
@@ -93,6 +115,17 @@ int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* con
         slot = (slot + 1) & mask;
     }
     return notAWord;
+}
+
+bool LanguageModel::isPrefix(std::uint64_t hash) const {
+    const std::size_t mask = prefixSlots_.size() - 1;
+    for (std::size_t slot = prefixSlot(hash, mask); prefixSlots_[slot] != 0;
+         slot = (slot + 1) & mask) {
+        if (prefixSlots_[slot] == hash) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int LanguageModel::listSize() const { return model::wordCount; }

@@ -32,6 +32,18 @@ class LanguageModel {
     // The words of the list, commonest first, lower case.
     int listSize() const;
     const char* listWord(int index) const;
+    // The cost of symbol d after symbols a, b, c within a word (boundarySymbol for the
+    // word's start or end).
+    int inWordCost(int a, int b, int c, int d) const {
+        return inWord_[((a * 27 + b) * 27 + c) * 27 + d];
+    }
+    // Prefix hashes: prefixStart() for none, nextPrefix(hash, letter) for one letter more;
+    // isPrefix says whether some listed word starts with the letters so hashed.
+    static std::uint64_t prefixStart() { return 1469598103934665603ull; }
+    static std::uint64_t nextPrefix(std::uint64_t hash, std::uint8_t letter) {
+        return (hash ^ (letter + 1u)) * 1099511628211ull;
+    }
+    bool isPrefix(std::uint64_t hash) const;
     // The cost of letter d after letters a, b, c in running text.
     int runningCost(int a, int b, int c, int d) const {
         return running_[((a * 26 + b) * 26 + c) * 26 + d];
@@ -45,6 +57,7 @@ class LanguageModel {
     std::vector<std::uint32_t> wordSlots_;  // open addressing: word index + 1, 0 for empty
     std::vector<std::uint32_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint32_t> pairSlots_;  // open addressing: pair index + 1, 0 for empty
+    std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
     const unsigned char* inWord_;
     const unsigned char* running_;
 };

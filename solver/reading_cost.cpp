@@ -46,14 +46,38 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
         }
         const std::uint8_t* letters = plain.data() + start;
         const int longest = std::min(longestKnownWord, n - start);
+        // The letters from start grow one at a time: their prefix hash and their spelled
+        // cost so far, with the last three symbols as the context.
+        std::uint64_t prefix = LanguageModel::prefixStart();
+        bool known = true;
+        int spelledSoFar = 0;
+        int a = boundarySymbol;
+        int b = boundarySymbol;
+        int c = boundarySymbol;
         for (int length = 1; length <= longest; ++length) {
-            int cost = model.wordCost(letters, length);
-            const int piece = model.pieceCost(letters, length);
-            if (piece != notAWord && (cost == notAWord || piece + pieceInRunningTextCost < cost)) {
-                cost = piece + pieceInRunningTextCost;
+            const std::uint8_t letter = letters[length - 1];
+            if (known) {
+                prefix = LanguageModel::nextPrefix(prefix, letter);
+                known = model.isPrefix(prefix);
+            }
+            if (!known && length > longestUnknownWord) {
+                break;
+            }
+            spelledSoFar += model.inWordCost(a, b, c, letter);
+            a = b;
+            b = c;
+            c = letter;
+            int cost = known ? model.wordCost(letters, length) : notAWord;
+            if (length <= 2) {
+                const int piece = model.pieceCost(letters, length);
+                if (piece != notAWord &&
+                    (cost == notAWord || piece + pieceInRunningTextCost < cost)) {
+                    cost = piece + pieceInRunningTextCost;
+                }
             }
             if (length <= longestUnknownWord) {
-                const int spelled = model.spelledCost(letters, length) + unknownWordCost;
+                const int spelled =
+                    spelledSoFar + model.inWordCost(a, b, c, boundarySymbol) + unknownWordCost;
                 cost = cost == notAWord ? spelled : std::min(cost, spelled);
             }
             if (cost == notAWord) {

@@ -145,13 +145,21 @@ Result solve(const Request& request) {
     if (result.undivided) {
         SplitScorer scorer(model, layout);
         Random random(request.seed);
-        const bool cut = outcome.end == SearchEnd::TimeUp || outcome.end == SearchEnd::Cancelled;
+        // The last climbs, too, end at the time limit or when cancelled.
+        auto cutShort = [&setup] {
+            return (setup.cancel != nullptr && setup.cancel->load(std::memory_order_relaxed)) ||
+                   std::chrono::steady_clock::now() >= setup.deadline;
+        };
         for (std::size_t i = 0; i < distinct.size(); ++i) {
             scorer.reset(distinct[i].key);
-            if (i < splitClimbs && !cut) {
-                climb(scorer, pairs, random, [] { return false; });
+            if (i < splitClimbs) {
+                climb(scorer, pairs, random, cutShort);
             }
             addDistinct(layout, finals, {scorer.cost(), scorer.key()});
+        }
+        if (cutShort() && result.outcome == Outcome::Solved) {
+            result.outcome = setup.cancel != nullptr && setup.cancel->load() ? Outcome::Cancelled
+                                                                              : Outcome::TimeUp;
         }
     } else {
         finals = distinct;
