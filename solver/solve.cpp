@@ -17,6 +17,8 @@ namespace {
 // Undivided texts: how many of the search's best distinct keys get the last climb by the
 // best split into words.
 constexpr std::size_t splitClimbs = 3;
+// and how many random kicks the best of them gets after that.
+constexpr int splitKicks = 12;
 constexpr double tenthsPerNat = 10.0;
 
 std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& layout,
@@ -156,6 +158,22 @@ Result solve(const Request& request) {
                 climb(scorer, pairs, random, cutShort);
             }
             addDistinct(layout, finals, {scorer.cost(), scorer.key()});
+        }
+        // Random kicks from the best: two swaps, then the climb again, kept when better.
+        sortByCost(finals);
+        LocalBest best = finals.front();
+        for (int kick = 0; kick < splitKicks && !cutShort() && !pairs.empty(); ++kick) {
+            scorer.reset(best.key);
+            for (int s = 0; s < 2; ++s) {
+                const auto& [x, y] = pairs[random.below(static_cast<std::uint32_t>(pairs.size()))];
+                scorer.costAfterSwap(x, y);
+                scorer.acceptSwap();
+            }
+            climb(scorer, pairs, random, cutShort);
+            if (scorer.cost() < best.cost) {
+                best = {scorer.cost(), scorer.key()};
+                addDistinct(layout, finals, best);
+            }
         }
         if (cutShort() && result.outcome == Outcome::Solved) {
             result.outcome = setup.cancel != nullptr && setup.cancel->load() ? Outcome::Cancelled
