@@ -34,7 +34,7 @@ struct Quotation {
 
 struct Run {
     const Quotation* quotation = nullptr;
-    int wrongLetters = 0; // letters of the text read wrong
+    int wrongLetters = 0;    // letters of the text read wrong
     bool modelFault = false; // the right key scores no better than the reading found
     double milliseconds = 0;
     std::string reading;
@@ -140,7 +140,8 @@ Run solveOne(const Quotation& q, bool undivided, int timeLimitMs, std::uint64_t 
             }
         }
     }
-    run.modelFault = -result.readings.front().score * 10 <= rightCost(q, request.text, result.undivided) + 0.5;
+    run.modelFault =
+        -result.readings.front().score * 10 <= rightCost(q, request.text, result.undivided) + 0.5;
     return run;
 }
 
@@ -149,7 +150,8 @@ double percentile(std::vector<double> values, double fraction) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    const std::size_t index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    const std::size_t index =
+        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[index];
 }
 
@@ -186,11 +188,10 @@ void printTable(const char* mode, const std::vector<Run>& runs, bool failures) {
     if (failures) {
         for (const Run& run : runs) {
             if (run.wrongLetters > 0) {
-                std::printf("  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n", run.quotation->id,
-                            run.wrongLetters, run.quotation->letters,
+                std::printf("  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n",
+                            run.quotation->id, run.wrongLetters, run.quotation->letters,
                             run.modelFault ? "the model prefers it" : "the search missed",
-                            run.quotation->plain.c_str(),
-                            run.reading.c_str());
+                            run.quotation->plain.c_str(), run.reading.c_str());
             }
         }
     }
@@ -250,9 +251,9 @@ int main(int argc, char** argv) {
     }
     const auto loadStart = std::chrono::steady_clock::now();
     solver::LanguageModel::get();
-    const double loadMs = std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - loadStart)
-                              .count();
+    const double loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+            .count();
     std::printf("language model built in %.1f ms\n", loadMs);
     std::vector<Quotation> quotations;
     if (!readQuotations(path, split, quotations)) {

@@ -142,7 +142,7 @@ class Search {
             std::lock_guard<std::mutex> lock(mutex_);
             if (interrupted) {
                 stopAs(setup_.cancel != nullptr && setup_.cancel->load() ? SearchEnd::Cancelled
-                                                                          : SearchEnd::TimeUp);
+                                                                         : SearchEnd::TimeUp);
                 return;
             }
             finished_.emplace(index, best);

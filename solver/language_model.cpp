@@ -44,7 +44,9 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
 // more lopsided than the language of the texts solved, so each counts several times over.
 constexpr int pairWeight = 4;
 
-std::uint32_t hashPair(std::uint32_t key) { return (key * 2654435761u) ^ (key >> 15); }
+std::uint32_t hashPair(std::uint32_t key) {
+    return (key * 2654435761u) ^ (key >> 15);
+}
 
 std::vector<std::uint32_t> buildPairSlots() {
     std::size_t size = 1;
@@ -83,15 +85,16 @@ std::vector<std::uint64_t> buildPrefixSlots() {
     return slots;
 }
 
-int wordLetterIndex(int a, int b, int c, int d) { return ((a * 27 + b) * 27 + c) * 27 + d; }
+int wordLetterIndex(int a, int b, int c, int d) {
+    return ((a * 27 + b) * 27 + c) * 27 + d;
+}
 
 } // namespace
 
 LanguageModel::LanguageModel()
     : wordSlots_(buildSlots(model::words, model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
-      prefixSlots_(buildPrefixSlots()),
-      inWord_(model::wordLetterCosts),
+      prefixSlots_(buildPrefixSlots()), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
 const LanguageModel& LanguageModel::get() {
@@ -128,15 +131,21 @@ bool LanguageModel::isPrefix(std::uint64_t hash) const {
     return false;
 }
 
-int LanguageModel::listSize() const { return model::wordCount; }
+int LanguageModel::listSize() const {
+    return model::wordCount;
+}
 
-const char* LanguageModel::listWord(int index) const { return model::words[index]; }
+const char* LanguageModel::listWord(int index) const {
+    return model::words[index];
+}
 
 int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
     return find(wordSlots_, model::words, letters, length);
 }
 
-int LanguageModel::listCost(int index) const { return model::wordCosts[index]; }
+int LanguageModel::listCost(int index) const {
+    return model::wordCosts[index];
+}
 
 int LanguageModel::wordCost(const std::uint8_t* letters, int length) const {
     const int index = wordIndex(letters, length);
@@ -153,7 +162,7 @@ int LanguageModel::pairBonus(int first, int second) const {
     for (std::size_t slot = hashPair(key) & mask; pairSlots_[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t index = pairSlots_[slot] - 1;
         if (model::pairKeys[index] == key) {
-            return model::pairBonuses[index] * 6;
+            return model::pairBonuses[index] * pairWeight;
         }
     }
     return 0;

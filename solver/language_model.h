@@ -54,9 +54,9 @@ class LanguageModel {
     int find(const std::vector<std::uint32_t>& slots, const char* const* names,
              const std::uint8_t* letters, int length) const;
 
-    std::vector<std::uint32_t> wordSlots_;  // open addressing: word index + 1, 0 for empty
-    std::vector<std::uint32_t> pieceSlots_; // the same for the pieces
-    std::vector<std::uint32_t> pairSlots_;  // open addressing: pair index + 1, 0 for empty
+    std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 for empty
+    std::vector<std::uint32_t> pieceSlots_;  // the same for the pieces
+    std::vector<std::uint32_t> pairSlots_;   // open addressing: pair index + 1, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
     const unsigned char* inWord_;
     const unsigned char* running_;

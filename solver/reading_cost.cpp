@@ -28,8 +28,7 @@ WordReading readWord(const LanguageModel& model, const std::uint8_t* letters, in
     return {std::min(model.listCost(index), spelled), index};
 }
 
-int plainWordCost(const LanguageModel& model, const std::uint8_t* letters, int length,
-                  bool piece) {
+int plainWordCost(const LanguageModel& model, const std::uint8_t* letters, int length, bool piece) {
     return readWord(model, letters, length, piece).cost;
 }
 

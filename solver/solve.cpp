@@ -177,7 +177,7 @@ Result solve(const Request& request) {
         }
         if (cutShort() && result.outcome == Outcome::Solved) {
             result.outcome = setup.cancel != nullptr && setup.cancel->load() ? Outcome::Cancelled
-                                                                              : Outcome::TimeUp;
+                                                                             : Outcome::TimeUp;
         }
     } else {
         finals = distinct;

@@ -10,8 +10,8 @@ SwapScorer::SwapScorer(const LanguageModel& model, const CipherLayout& layout, b
         const auto& letters = layout_.letters;
         for (std::size_t i = 0; i < letters.size(); ++i) {
             auto& ends = touched_[letters[i]];
-            for (std::size_t end = std::max<std::size_t>(i, 3); end <= i + 3 && end < letters.size();
-                 ++end) {
+            for (std::size_t end = std::max<std::size_t>(i, 3);
+                 end <= i + 3 && end < letters.size(); ++end) {
                 if (ends.empty() || ends.back() < end) {
                     ends.push_back(static_cast<std::uint32_t>(end));
                 }

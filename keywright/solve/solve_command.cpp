@@ -28,7 +28,9 @@ constexpr const char* usage =
     "  --help            show this help\n"
     "  --version         show the version\n";
 
-void report(const std::string& line) { std::fprintf(stderr, "keywright solve: %s\n", line.c_str()); }
+void report(const std::string& line) {
+    std::fprintf(stderr, "keywright solve: %s\n", line.c_str());
+}
 
 std::string keyLine(const std::array<char, 26>& key) {
     std::string line = "key: ";

@@ -71,8 +71,8 @@ bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed,
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = value.find(',', start);
-        const std::string pair = value.substr(start, comma == std::string::npos ? std::string::npos
-                                                                                : comma - start);
+        const std::string pair =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!parsePair(pair, fixed, repeated, message)) {
             return false;
         }
@@ -137,7 +137,8 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
             }
         } else if (arg == "--threads") {
             if (!parseNumber(value, 0, 1024, options.threads)) {
-                message = "bad --threads '" + value + "': give a number from 0 (every core) to 1024";
+                message =
+                    "bad --threads '" + value + "': give a number from 0 (every core) to 1024";
                 return OptionsOutcome::Error;
             }
         } else if (arg != "-" && arg.size() > 1 && arg[0] == '-') {

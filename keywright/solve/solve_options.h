@@ -18,7 +18,7 @@ struct RepeatedPair {
 };
 
 struct SolveOptions {
-    std::string file;           // "-" for standard input
+    std::string file;             // "-" for standard input
     std::array<char, 26> fixed{}; // plain letter per cipher letter, 0 for free
     std::vector<RepeatedPair> repeated;
     bool seedGiven = false;

@@ -22,8 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Ordinary divided text, short words and long ones, one line or several.
         Division{"QEB NRFZH YOLTK CLU GRJMP LSBO QEB IXWV ALD.", false},
-        Division{"INCOMPREHENSIBILITIES\nARE NOT UNUSUAL", false},
-        Division{"A", false},
+        Division{"INCOMPREHENSIBILITIES\nARE NOT UNUSUAL", false}, Division{"A", false},
         Division{"ABCDEFG", false},
         // No spaces at all, in one line or broken over lines.
         Division{"QEBNRFZHYOLTKCLUGRJMPLSBOQEBIXWVALDQEBNRFZH", true},

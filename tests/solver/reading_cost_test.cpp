@@ -42,9 +42,8 @@ TEST_P(RightReading, CostsLessThanEveryNearMiss) {
             }
             solver::Key near = right;
             std::swap(near[x], near[y]);
-            EXPECT_LT(rightCost, cost(near))
-                << "swapping " << static_cast<char>('a' + x) << " and "
-                << static_cast<char>('a' + y);
+            EXPECT_LT(rightCost, cost(near)) << "swapping " << static_cast<char>('a' + x) << " and "
+                                             << static_cast<char>('a' + y);
         }
     }
 }
@@ -55,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"it's a truth universally acknowledged that a single man in possession of a good "
              "fortune must be in want of a wife.",
              false},
-        Case{"i don't think we've ever met; it's a lovely day, isn't it? you'll never know what we're "
+        Case{"i don't think we've ever met; it's a lovely day, isn't it? you'll never know what "
+             "we're "
              "missing, and i'd say that's a shame.",
              false},
         Case{"four score and seven years ago our fathers brought forth on this continent a new "

@@ -49,7 +49,7 @@ TEST(Solve, ReadsAPlainQuotation) {
 }
 
 struct Fixing {
-    const char* pairs; // cipher letter, plain letter, cipher letter, plain letter, ...
+    const char* pairs;   // cipher letter, plain letter, cipher letter, plain letter, ...
     const char* dropped; // the dropped pairs as "Cp:reason " in order
 };
 
