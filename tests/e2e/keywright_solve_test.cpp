@@ -29,9 +29,14 @@ const std::string franklinReading =
     "early to bed and early to rise, 1706: makes a man healthy, wealthy and wise.\n"
     "key: iol.mstn.bd.ea...y.h.rkw..\n";
 
-std::string run(const std::vector<std::string>& args, const std::string& dir,
-                const std::string& input, e2e::RunResult& result) {
-    result = e2e::runProgram(e2e::programPath("keywright"), args, dir, input);
+// Runs keywright; a solve gets a time limit far beyond its need, so that its search ends
+// by itself (and its output is the seed's) on a slow build too.
+std::string run(std::vector<std::string> args, const std::string& dir, const std::string& input,
+                e2e::RunResult& result) {
+    if (!args.empty() && args.front() == "solve") {
+        args.insert(args.begin() + 1, {"--time-limit", "600000"});
+    }
+    result = e2e::runProgram(e2e::programPath("keywright"), args, dir, input, 120);
     return result.out;
 }
 
