@@ -1,20 +1,12 @@
 #include "solver/cipher_layout.h"
 
+#include "solver/letters.h"
+
 #include <map>
 
 namespace solver {
 
 namespace {
-
-int letterOf(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a';
-    }
-    return -1;
-}
 
 // A run of this many letters with no division is no English text's word.
 constexpr int longestUndividedRun = 24;
@@ -59,7 +51,7 @@ CipherLayout layoutCipher(const std::string& text) {
         currentIsPiece = nextIsPiece;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int letter = letterOf(text[i]);
+        const int letter = letterIndex(text[i]);
         if (letter >= 0) {
             current.push_back(static_cast<std::uint8_t>(letter));
             layout.letters.push_back(static_cast<std::uint8_t>(letter));
@@ -67,7 +59,7 @@ CipherLayout layoutCipher(const std::string& text) {
             continue;
         }
         const bool apostrophe = text[i] == '\'' && !current.empty() && i + 1 < text.size() &&
-                                letterOf(text[i + 1]) >= 0;
+                                letterIndex(text[i + 1]) >= 0;
         finish(apostrophe);
         if (text[i] != ' ' && text[i] != '\n' && text[i] != '\r' && text[i] != '\t') {
             previousOpen = false;

@@ -3,6 +3,7 @@
 #include "solver/cipher_layout.h"
 #include "solver/hill_climb.h"
 #include "solver/key_search.h"
+#include "solver/letters.h"
 #include "solver/random.h"
 #include "solver/reading_cost.h"
 #include "solver/split_scorer.h"
@@ -206,12 +207,7 @@ Result solve(const Request& request) {
 std::string decipher(const std::string& text, const std::array<char, 26>& key) {
     std::string plain = text;
     for (char& c : plain) {
-        int letter = -1;
-        if (c >= 'A' && c <= 'Z') {
-            letter = c - 'A';
-        } else if (c >= 'a' && c <= 'z') {
-            letter = c - 'a';
-        }
+        const int letter = letterIndex(c);
         if (letter >= 0) {
             const char p = key[static_cast<std::size_t>(letter)];
             c = p == 0 ? '.' : p;

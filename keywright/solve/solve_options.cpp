@@ -1,20 +1,12 @@
 #include "keywright/solve/solve_options.h"
 
+#include "solver/letters.h"
+
 #include <charconv>
 
 namespace keywright {
 
 namespace {
-
-int letterOf(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a';
-    }
-    return -1;
-}
 
 template <typename Number>
 bool parseNumber(const std::string& text, Number lowest, Number highest, Number& value) {
@@ -43,14 +35,14 @@ bool parsePair(const std::string& pair, std::array<char, 26>& fixed,
         return false;
     }
     for (std::size_t i = 0; i < cipher.size(); ++i) {
-        if (letterOf(cipher[i]) < 0 || letterOf(plain[i]) < 0) {
+        if (solver::letterIndex(cipher[i]) < 0 || solver::letterIndex(plain[i]) < 0) {
             message = "'" + pair + "' holds something other than letters";
             return false;
         }
     }
     for (std::size_t i = 0; i < cipher.size(); ++i) {
-        const auto c = static_cast<std::size_t>(letterOf(cipher[i]));
-        const char p = static_cast<char>('a' + letterOf(plain[i]));
+        const auto c = static_cast<std::size_t>(solver::letterIndex(cipher[i]));
+        const char p = static_cast<char>('a' + solver::letterIndex(plain[i]));
         if (fixed[c] == 0) {
             fixed[c] = p;
         } else if (fixed[c] != p) {
