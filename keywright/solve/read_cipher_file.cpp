@@ -30,6 +30,11 @@ bool readCipherFile(const std::string& name, std::string& text, std::string& rea
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
             text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > largestCipherFile) {
+                reason = "it is larger than 1 MiB, far beyond any cryptogram";
+                ok = false;
+                break;
+            }
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {

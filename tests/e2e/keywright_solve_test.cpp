@@ -133,6 +133,7 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
     dir.write("digits.txt", "12 34 -- 56!\n");
     dir.write("empty.txt", "");
     dir.write("cipher.txt", shakespeare);
+    dir.write("huge.txt", std::string((1 << 20) + 1, 'Q'));
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -141,6 +142,9 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
         {{"solve", "missing.txt"},
          "keywright solve: cannot read missing.txt: No such file or directory\n"},
         {{"solve", "."}, "keywright solve: cannot read .: Is a directory\n"},
+        {{"solve", "huge.txt"},
+         "keywright solve: cannot read huge.txt: it is larger than 1 MiB, far beyond any "
+         "cryptogram\n"},
         {{"solve", "digits.txt"}, "keywright solve: digits.txt holds no letters to solve\n"},
         {{"solve", "empty.txt"}, "keywright solve: empty.txt holds no letters to solve\n"},
         {{"solve", "--key", "AB=e", "cipher.txt"},
