@@ -101,8 +101,10 @@ Result solve(const Request& request) {
     result.restarts = static_cast<int>(outcome.optima.size());
     switch (outcome.end) {
     case SearchEnd::Confirmed:
-    case SearchEnd::Exhausted:
         result.outcome = Outcome::Solved;
+        break;
+    case SearchEnd::Exhausted:
+        result.outcome = Outcome::Unconfirmed;
         break;
     case SearchEnd::TimeUp:
         result.outcome = Outcome::TimeUp;
@@ -176,7 +178,8 @@ Result solve(const Request& request) {
                 addDistinct(layout, finals, best);
             }
         }
-        if (cutShort() && result.outcome == Outcome::Solved) {
+        if (cutShort() &&
+            (result.outcome == Outcome::Solved || result.outcome == Outcome::Unconfirmed)) {
             result.outcome = setup.cancel != nullptr && setup.cancel->load() ? Outcome::Cancelled
                                                                              : Outcome::TimeUp;
         }

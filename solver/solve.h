@@ -52,10 +52,11 @@ struct Reading {
 };
 
 enum class Outcome {
-    Solved,    // the best key was found by several restarts
-    TimeUp,    // the time limit ended the search: the readings are the best found by then
-    Cancelled, // *cancel ended the search: the readings are the best found by then
-    NoLetters, // the text holds no letters: no readings
+    Solved,      // the best key was found by several restarts
+    Unconfirmed, // every restart ran and too few of them agreed: the readings are the best found
+    TimeUp,      // the time limit ended the search: the readings are the best found by then
+    Cancelled,   // *cancel ended the search: the readings are the best found by then
+    NoLetters,   // the text holds no letters: no readings
 };
 
 enum class DropReason {
