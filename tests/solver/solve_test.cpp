@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,28 @@ TEST(Solve, GivesTheSameResultUnderASeedWhateverTheThreads) {
         for (std::size_t i = 0; i < one.readings.size(); ++i) {
             EXPECT_EQ(keyText(one.readings[i].key), keyText(four.readings[i].key));
             EXPECT_EQ(one.readings[i].score, four.readings[i].score);
+        }
+    }
+}
+
+// The workbench solves on a thread of its own while it goes on answering keys; several
+// solves at once (the model built by whichever comes first) give what one alone gives.
+TEST(Solve, SolvesOnSeveralThreadsAtOnceAsAlone) {
+    solver::Request request = requestFor(franklin);
+    request.top = 3;
+    std::vector<solver::Result> results(4);
+    std::vector<std::thread> threads;
+    for (solver::Result& result : results) {
+        threads.emplace_back([&request, &result] { result = solver::solve(request); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const solver::Result alone = solver::solve(request);
+    for (const solver::Result& result : results) {
+        ASSERT_EQ(result.readings.size(), alone.readings.size());
+        for (std::size_t i = 0; i < alone.readings.size(); ++i) {
+            EXPECT_EQ(keyText(result.readings[i].key), keyText(alone.readings[i].key));
         }
     }
 }
