@@ -36,6 +36,7 @@ struct Run {
     const Quotation* quotation = nullptr;
     int wrongLetters = 0;    // letters of the text read wrong
     bool modelFault = false; // the right key scores no better than the reading found
+    bool scoredUndivided = false;
     double milliseconds = 0;
     std::string reading;
 };
@@ -126,6 +127,7 @@ Run solveOne(const Quotation& q, bool undivided, int timeLimitMs, std::uint64_t 
     Run run;
     run.quotation = &q;
     run.milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
+    run.scoredUndivided = result.undivided;
     if (result.readings.empty()) {
         run.wrongLetters = q.letters;
         return run;
@@ -185,6 +187,11 @@ void printTable(const char* mode, const std::vector<Run>& runs, bool failures) {
         row(band.name, in);
     }
     row("all", all);
+    std::size_t undivided = 0;
+    for (const Run& run : runs) {
+        undivided += run.scoredUndivided ? 1 : 0;
+    }
+    std::printf("  scored as undivided: %zu of %zu\n", undivided, runs.size());
     if (failures) {
         for (const Run& run : runs) {
             if (run.wrongLetters > 0) {
