@@ -81,9 +81,10 @@ def bible_text(path):
         for deb in [name for name in os.listdir(scratch) if name.endswith(".deb")]:
             subprocess.run(["dpkg-deb", "-x", deb, "root"], cwd=scratch, check=True)
         root = os.path.join(scratch, "root")
-        result = subprocess.run([os.path.join(root, "usr/bin/bible"), "-d",
-                                 os.path.join(root, "usr/lib/bible.data"), "gen1:1-rev22:21"],
-                                check=True, capture_output=True)
+        # -p names the directory of bible.data (-d takes only a name relative to it)
+        result = subprocess.run([os.path.join(root, "usr/bin/bible"), "-p",
+                                 os.path.join(root, "usr/lib"), "gen1:1-rev22:21"],
+                                check=True, capture_output=True, stdin=subprocess.DEVNULL)
         return result.stdout.decode("ascii", errors="replace")
 
 
