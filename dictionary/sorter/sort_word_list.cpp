@@ -52,7 +52,7 @@ bool isDirectory(const char* path) {
     return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Step 9: the sorted table as NAME.SRT, with the owner and permission bits of the list. A
+// Writes the sorted table as NAME.SRT, with the owner and permission bits of the list. A
 // file that cannot be written completely is removed.
 bool saveSortedCopy(const FileName& srt, int count, const struct stat& list) {
     platform::DosFile out;
@@ -88,7 +88,7 @@ void explainMissingList(const Names& names) {
     }
 }
 
-// Steps 3 and 4 with the lock: the list found, locked against lexgrow and opened. False
+// Finds the list, locks it against lexgrow and opens it. False
 // after a refusal, which has been reported.
 bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
     const ListLockResult locked = lockList(names.dct.data(), lock, listLockWaitMilliseconds);
@@ -122,7 +122,7 @@ bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
     return false;
 }
 
-// Steps 5 to 7: the list read into the table and closed. False after a refusal.
+// Reads the list into the table and closes it. False after a refusal.
 bool readList(platform::DosFile& list, const Names& names, int& count) {
     platform::consolePrintf("\nReading file %s\n", names.shownDct.c_str());
     if (dataAfterEndMark(list.fd)) {

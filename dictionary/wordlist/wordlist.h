@@ -10,12 +10,13 @@ constexpr int longestWord = 18;
 // The list's file name for a word length of 2..18 ("05.dct"); nullptr for any other length.
 const char* wordListName(int length);
 
-// Step 1 of reading an entry: false when the list is exhausted (the character looked at is
-// put back otherwise).
+// Whether another entry follows: false when the list is exhausted (the character looked at
+// is put back otherwise).
 bool wordListHasEntry(platform::DosFile& list);
-// Steps 2 and 3: at most n characters (an LF among them when a line end was read) and a zero
-// into entry, which holds at least n + 1 characters; one white-space character after it is
-// dropped. CR LF, LF and a lone CR each end a line; the entry holds the line end as an LF.
+// The entry itself, once wordListHasEntry said one follows: at most n characters (an LF among them
+// when a line end was read) and a zero into entry, which holds at least n + 1 characters; one
+// white-space character after it is dropped. CR LF, LF and a lone CR each end a line; the entry
+// holds the line end as an LF.
 void readWordEntryBody(platform::DosFile& list, int n, char* entry);
 // The whole read of one entry; false when the list is exhausted.
 bool readWordEntry(platform::DosFile& list, int n, char* entry);

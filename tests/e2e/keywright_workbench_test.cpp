@@ -404,7 +404,6 @@ TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
         {{}, "keywright: no FILE given (try keywright --help)\n"},
         {{"--colour", "puzzle.txt"}, "keywright: unknown option --colour (try keywright --help)\n"},
         {{"puzzle.txt", "other.txt"}, "keywright: one FILE only (try keywright --help)\n"},
-        {{"solve", "puzzle.txt"}, "keywright: solve is not built in this version\n"},
     };
     for (const Case& c : cases) {
         const e2e::RunResult result = e2e::runProgram(program, c.args, dir.path());

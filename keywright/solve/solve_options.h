@@ -1,0 +1,41 @@
+// The options of `keywright solve`, read from its arguments.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keywright {
+
+enum class OptionsOutcome { Run, Help, Version, Error };
+
+// A --key pair whose cipher letter had been given another plain letter earlier.
+struct RepeatedPair {
+    char cipher = 0;
+    char plain = 0;
+    char earlier = 0;
+};
+
+struct SolveOptions {
+    std::string file;             // "-" for standard input
+    std::array<char, 26> fixed{}; // plain letter per cipher letter, 0 for free
+    std::vector<RepeatedPair> repeated;
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    int timeLimitMs = 2000;
+    bool undivided = false;
+    int top = 0; // 0: --top not given
+    int threads = 0;
+};
+
+// Reads the arguments after "solve". On Error, message holds the one line to report.
+OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOptions& options,
+                                 std::string& message);
+
+// Reads a --key value: comma-separated pairs of cipher letters, '=', as many plain letters
+// (either case), such as "A=e,QX=th". False, with the reason in message, when malformed.
+bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed,
+                   std::vector<RepeatedPair>& repeated, std::string& message);
+
+} // namespace keywright

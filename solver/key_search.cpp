@@ -1,0 +1,267 @@
+#include "solver/key_search.h"
+
+#include "solver/hill_climb.h"
+#include "solver/random.h"
+#include "solver/seed_words.h"
+#include "solver/swap_scorer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace solver {
+
+namespace {
+
+// Random kicks (two swaps each) tried from each restart's climb before it is done.
+constexpr int kicksPerRestart = 8;
+constexpr int swapsPerKick = 2;
+
+// English letters commonest first: the start of an undivided text's first restart.
+constexpr const char* englishOrder = "etaoinsrhldcumfpgwybvkxjqz";
+
+// A full key: the fixed letters, then the wished letters where their plain letters are still
+// free, then the remaining plain letters in the order given.
+Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
+            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder) {
+    Key key{};
+    std::array<bool, 26> assigned{};
+    std::array<bool, 26> taken{};
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (fixed[c] >= 0) {
+            key[c] = static_cast<std::uint8_t>(fixed[c]);
+            assigned[c] = true;
+            taken[static_cast<std::size_t>(fixed[c])] = true;
+        }
+    }
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (!assigned[c] && wished[c] >= 0 && !taken[static_cast<std::size_t>(wished[c])]) {
+            key[c] = static_cast<std::uint8_t>(wished[c]);
+            assigned[c] = true;
+            taken[static_cast<std::size_t>(wished[c])] = true;
+        }
+    }
+    std::size_t next = 0;
+    for (const int c : cipherOrder) {
+        if (assigned[static_cast<std::size_t>(c)]) {
+            continue;
+        }
+        while (taken[static_cast<std::size_t>(plainOrder[next])]) {
+            ++next;
+        }
+        key[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(plainOrder[next]);
+        taken[static_cast<std::size_t>(plainOrder[next])] = true;
+        assigned[static_cast<std::size_t>(c)] = true;
+    }
+    return key;
+}
+
+std::vector<int> shuffled(Random& random) {
+    std::vector<int> order(26);
+    for (int i = 0; i < 26; ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    for (std::size_t i = order.size(); i > 1; --i) {
+        std::swap(order[i - 1], order[random.below(static_cast<std::uint32_t>(i))]);
+    }
+    return order;
+}
+
+// The cipher letters by falling count in the text (ties in alphabet order), then the rest.
+std::vector<int> lettersByCount(const CipherLayout& layout) {
+    std::array<int, 26> counts{};
+    for (const std::uint8_t letter : layout.letters) {
+        ++counts[letter];
+    }
+    std::vector<int> order(26);
+    for (int i = 0; i < 26; ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    return order;
+}
+
+class Search {
+  public:
+    explicit Search(const SearchSetup& setup)
+        : setup_(setup), model_(LanguageModel::get()),
+          pairs_(movablePairs(*setup.layout, setup.fixed)),
+          seeds_(setup.undivided ? std::vector<std::array<int, 26>>{}
+                                 : seedAssignments(model_, *setup.layout, setup.fixed)) {}
+
+    SearchOutcome run() {
+        const int threads = std::max(1, setup_.threads);
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t) {
+            workers.emplace_back([this] { work(); });
+        }
+        work();
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        SearchOutcome outcome;
+        outcome.end = end_;
+        if (end_ == SearchEnd::TimeUp || end_ == SearchEnd::Cancelled) {
+            // Cut short: every finished restart counts, in restart order.
+            for (const auto& [index, best] : finished_) {
+                outcome.optima.push_back(best);
+            }
+        } else {
+            outcome.optima.assign(ordered_.begin(), ordered_.end());
+        }
+        return outcome;
+    }
+
+  private:
+    bool cutShort() const {
+        if (setup_.cancel != nullptr && setup_.cancel->load(std::memory_order_relaxed)) {
+            return true;
+        }
+        return std::chrono::steady_clock::now() >= setup_.deadline;
+    }
+
+    void work() {
+        SwapScorer scorer(model_, *setup_.layout, setup_.undivided);
+        std::vector<std::pair<int, int>> pairs = pairs_;
+        for (;;) {
+            int index = 0;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (stopped_ || nextIndex_ >= mostRestarts) {
+                    return;
+                }
+                index = nextIndex_++;
+            }
+            bool interrupted = false;
+            const LocalBest best = restart(index, scorer, pairs, interrupted);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (interrupted) {
+                stopAs(setup_.cancel != nullptr && setup_.cancel->load() ? SearchEnd::Cancelled
+                                                                         : SearchEnd::TimeUp);
+                return;
+            }
+            finished_.emplace(index, best);
+            gatherInOrder();
+        }
+    }
+
+    void stopAs(SearchEnd end) {
+        if (!stopped_) {
+            stopped_ = true;
+            end_ = end;
+        }
+    }
+
+    // Takes the finished restarts that follow the gathered ones without a gap and stops
+    // the search once the best key of those has been found often enough.
+    void gatherInOrder() {
+        for (auto found = finished_.find(static_cast<int>(ordered_.size()));
+             !stopped_ && found != finished_.end();
+             found = finished_.find(static_cast<int>(ordered_.size()))) {
+            const LocalBest& best = found->second;
+            if (ordered_.empty() || best.cost < bestCost_) {
+                bestCost_ = best.cost;
+                bestKey_ = best.key;
+                bestFound_ = 1;
+            } else if (best.cost == bestCost_ && sameReading(*setup_.layout, best.key, bestKey_)) {
+                ++bestFound_;
+            }
+            ordered_.push_back(best);
+            if (bestFound_ >= confirmingRestarts &&
+                static_cast<int>(ordered_.size()) >= fewestRestarts) {
+                stopAs(SearchEnd::Confirmed);
+            } else if (static_cast<int>(ordered_.size()) >= mostRestarts) {
+                stopAs(SearchEnd::Exhausted);
+            }
+        }
+    }
+
+    LocalBest restart(int index, SwapScorer& scorer, std::vector<std::pair<int, int>>& pairs,
+                      bool& interrupted) {
+        Random random(setup_.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index));
+        // The climb shuffles the pairs in place: each restart starts from the same order, so
+        // that its result does not hang on the restarts its thread ran before.
+        pairs = pairs_;
+        std::array<int, 26> wished;
+        wished.fill(freeLetter);
+        std::vector<int> cipherOrder = shuffled(random);
+        std::vector<int> plainOrder = shuffled(random);
+        if (!seeds_.empty() && index % 2 == 0) {
+            wished = seeds_[static_cast<std::size_t>(index / 2) % seeds_.size()];
+        } else if (index == 1 || (setup_.undivided && index == 0)) {
+            cipherOrder = lettersByCount(*setup_.layout);
+            plainOrder.clear();
+            for (const char* p = englishOrder; *p != '\0'; ++p) {
+                plainOrder.push_back(*p - 'a');
+            }
+        }
+        scorer.reset(fillKey(setup_.fixed, wished, cipherOrder, plainOrder));
+        auto stop = [this, &interrupted] {
+            if (cutShort()) {
+                interrupted = true;
+            }
+            return interrupted;
+        };
+        climb(scorer, pairs, random, stop);
+        LocalBest best{scorer.cost(), scorer.key()};
+        for (int kick = 0; kick < kicksPerRestart && !interrupted && !pairs.empty(); ++kick) {
+            for (int s = 0; s < swapsPerKick; ++s) {
+                const auto& [x, y] = pairs[random.below(static_cast<std::uint32_t>(pairs.size()))];
+                scorer.costAfterSwap(x, y);
+                scorer.acceptSwap();
+            }
+            climb(scorer, pairs, random, stop);
+            if (scorer.cost() < best.cost) {
+                best = LocalBest{scorer.cost(), scorer.key()};
+            } else {
+                scorer.reset(best.key);
+            }
+        }
+        return best;
+    }
+
+    const SearchSetup& setup_;
+    const LanguageModel& model_;
+    const std::vector<std::pair<int, int>> pairs_;
+    const std::vector<std::array<int, 26>> seeds_;
+
+    std::mutex mutex_;
+    int nextIndex_ = 0;
+    bool stopped_ = false;
+    SearchEnd end_ = SearchEnd::Exhausted;
+    std::map<int, LocalBest> finished_;
+    std::vector<LocalBest> ordered_;
+    int bestCost_ = 0;
+    Key bestKey_{};
+    int bestFound_ = 0;
+};
+
+} // namespace
+
+std::vector<std::pair<int, int>> movablePairs(const CipherLayout& layout,
+                                              const std::array<int, 26>& fixed) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int x = 0; x < 26; ++x) {
+        for (int y = x + 1; y < 26; ++y) {
+            const std::size_t ux = static_cast<std::size_t>(x);
+            const std::size_t uy = static_cast<std::size_t>(y);
+            if (fixed[ux] == freeLetter && fixed[uy] == freeLetter &&
+                (layout.present[ux] || layout.present[uy])) {
+                pairs.emplace_back(x, y);
+            }
+        }
+    }
+    return pairs;
+}
+
+SearchOutcome searchKeys(const SearchSetup& setup) {
+    Search search(setup);
+    return search.run();
+}
+
+} // namespace solver

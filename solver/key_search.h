@@ -1,0 +1,51 @@
+// The search for the best key: restarts from seeded or random keys, each a hill climb over
+// swaps of two cipher letters' plain letters with a few random kicks, run on several threads
+// and gathered in restart order so that the outcome does not depend on the threads' timing.
+#pragma once
+
+#include "solver/reading_cost.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+constexpr int freeLetter = -1;
+
+struct SearchSetup {
+    const CipherLayout* layout = nullptr;
+    bool undivided = false;
+    std::array<int, 26> fixed{}; // plain letter of each cipher letter, or freeLetter
+    std::uint64_t seed = 1;
+    int threads = 1;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct LocalBest {
+    int cost = 0;
+    Key key{};
+};
+
+enum class SearchEnd { Confirmed, Exhausted, TimeUp, Cancelled };
+
+struct SearchOutcome {
+    SearchEnd end = SearchEnd::Exhausted;
+    std::vector<LocalBest> optima; // one per restart, in restart order
+};
+
+// The restarts agree when this many found the best key.
+constexpr int confirmingRestarts = 3;
+constexpr int fewestRestarts = 4;
+constexpr int mostRestarts = 400;
+
+SearchOutcome searchKeys(const SearchSetup& setup);
+
+// The cipher letters of the text that the search may change, in pairs that it may swap.
+std::vector<std::pair<int, int>> movablePairs(const CipherLayout& layout,
+                                              const std::array<int, 26>& fixed);
+
+} // namespace solver

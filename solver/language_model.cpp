@@ -1,0 +1,190 @@
+#include "solver/language_model.h"
+
+#include "solver/model/model_data.h"
+
+#include <cstring>
+
+namespace solver {
+
+namespace {
+
+std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < length; ++i) {
+        hash = (hash ^ letters[i]) * 16777619u;
+    }
+    return hash;
+}
+
+std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
+    std::size_t size = 1;
+    while (size < static_cast<std::size_t>(count) * 2) {
+        size <<= 1;
+    }
+    std::vector<std::uint32_t> slots(size, 0);
+    std::uint8_t letters[64];
+    for (int index = 0; index < count; ++index) {
+        const int length = static_cast<int>(std::strlen(names[index]));
+        if (length > 64) {
+            continue;
+        }
+        for (int i = 0; i < length; ++i) {
+            letters[i] = static_cast<std::uint8_t>(names[index][i] - 'a');
+        }
+        std::size_t slot = hashLetters(letters, length) & (size - 1);
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & (size - 1);
+        }
+        slots[slot] = static_cast<std::uint32_t>(index + 1);
+    }
+    return slots;
+}
+
+// The weight of the word pairs against the word costs: pairs of the Bible are fewer and
+// more lopsided than the language of the texts solved, so each counts several times over.
+constexpr int pairWeight = 4;
+
+std::uint32_t hashPair(std::uint32_t key) {
+    return (key * 2654435761u) ^ (key >> 15);
+}
+
+std::vector<std::uint32_t> buildPairSlots() {
+    std::size_t size = 1;
+    while (size < static_cast<std::size_t>(model::pairCount) * 2) {
+        size <<= 1;
+    }
+    std::vector<std::uint32_t> slots(size, 0);
+    for (int index = 0; index < model::pairCount; ++index) {
+        std::size_t slot = hashPair(model::pairKeys[index]) & (size - 1);
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & (size - 1);
+        }
+        slots[slot] = static_cast<std::uint32_t>(index + 1);
+    }
+    return slots;
+}
+
+std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>(hash ^ (hash >> 29)) & mask;
+}
+
+std::vector<std::uint64_t> buildPrefixSlots() {
+    std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
+    std::vector<std::uint64_t> slots(size, 0);
+    for (int index = 0; index < model::wordCount; ++index) {
+        std::uint64_t hash = LanguageModel::prefixStart();
+        for (const char* c = model::words[index]; *c != '\0'; ++c) {
+            hash = LanguageModel::nextPrefix(hash, static_cast<std::uint8_t>(*c - 'a'));
+            std::size_t slot = prefixSlot(hash, size - 1);
+            while (slots[slot] != 0 && slots[slot] != hash) {
+                slot = (slot + 1) & (size - 1);
+            }
+            slots[slot] = hash;
+        }
+    }
+    return slots;
+}
+
+int wordLetterIndex(int a, int b, int c, int d) {
+    return ((a * 27 + b) * 27 + c) * 27 + d;
+}
+
+} // namespace
+
+LanguageModel::LanguageModel()
+    : wordSlots_(buildSlots(model::words, model::wordCount)),
+      pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
+      prefixSlots_(buildPrefixSlots()), inWord_(model::wordLetterCosts),
+      running_(model::runningLetterCosts) {}
+
+const LanguageModel& LanguageModel::get() {
+    static const LanguageModel model;
+    return model;
+}
+
+int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+                        const std::uint8_t* letters, int length) const {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = hashLetters(letters, length) & mask;
+    while (slots[slot] != 0) {
+        const char* name = names[slots[slot] - 1];
+        int i = 0;
+        while (i < length && name[i] == static_cast<char>('a' + letters[i])) {
+            ++i;
+        }
+        if (i == length && name[i] == '\0') {
+            return static_cast<int>(slots[slot] - 1);
+        }
+        slot = (slot + 1) & mask;
+    }
+    return notAWord;
+}
+
+bool LanguageModel::isPrefix(std::uint64_t hash) const {
+    const std::size_t mask = prefixSlots_.size() - 1;
+    for (std::size_t slot = prefixSlot(hash, mask); prefixSlots_[slot] != 0;
+         slot = (slot + 1) & mask) {
+        if (prefixSlots_[slot] == hash) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int LanguageModel::listSize() const {
+    return model::wordCount;
+}
+
+const char* LanguageModel::listWord(int index) const {
+    return model::words[index];
+}
+
+int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
+    return find(wordSlots_, model::words, letters, length);
+}
+
+int LanguageModel::listCost(int index) const {
+    return model::wordCosts[index];
+}
+
+int LanguageModel::wordCost(const std::uint8_t* letters, int length) const {
+    const int index = wordIndex(letters, length);
+    return index == notAWord ? notAWord : model::wordCosts[index];
+}
+
+int LanguageModel::pairBonus(int first, int second) const {
+    if (first == notAWord || second == notAWord) {
+        return 0;
+    }
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(first) * 65536u + static_cast<std::uint32_t>(second);
+    const std::size_t mask = pairSlots_.size() - 1;
+    for (std::size_t slot = hashPair(key) & mask; pairSlots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t index = pairSlots_[slot] - 1;
+        if (model::pairKeys[index] == key) {
+            return model::pairBonuses[index] * pairWeight;
+        }
+    }
+    return 0;
+}
+
+int LanguageModel::pieceCost(const std::uint8_t* letters, int length) const {
+    const int index = find(pieceSlots_, model::pieces, letters, length);
+    return index == notAWord ? notAWord : model::pieceCosts[index];
+}
+
+int LanguageModel::spelledCost(const std::uint8_t* letters, int length) const {
+    int a = boundarySymbol;
+    int b = boundarySymbol;
+    int c = boundarySymbol;
+    int cost = 0;
+    for (int i = 0; i < length; ++i) {
+        cost += inWord_[wordLetterIndex(a, b, c, letters[i])];
+        a = b;
+        b = c;
+        c = letters[i];
+    }
+    return cost + inWord_[wordLetterIndex(a, b, c, boundarySymbol)];
+}
+
+} // namespace solver

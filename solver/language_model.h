@@ -1,0 +1,65 @@
+// The language model the solver scores readings by: word costs, apostrophe-piece costs and
+// letter-sequence costs, all in tenths of a nat (minus the natural log of a probability).
+// Letters are 0-25 for a-z throughout.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+constexpr int boundarySymbol = 26;
+constexpr int notAWord = -1;
+
+class LanguageModel {
+  public:
+    // The one model, built on first use (thread-safe).
+    static const LanguageModel& get();
+
+    // The index of the letters in the word list, or notAWord.
+    int wordIndex(const std::uint8_t* letters, int length) const;
+    // The cost of the word of the list at index.
+    int listCost(int index) const;
+    // The cost of the letters as a word standing alone, or notAWord.
+    int wordCost(const std::uint8_t* letters, int length) const;
+    // How much the pair of listed words, one right after the other, lowers the cost: 0 for a
+    // pair the model does not know, or when either is notAWord.
+    int pairBonus(int first, int second) const;
+    // The cost of the letters as the piece after an apostrophe, or notAWord.
+    int pieceCost(const std::uint8_t* letters, int length) const;
+    // The cost of the letters spelled as a word by the letter-sequence model, its end included.
+    int spelledCost(const std::uint8_t* letters, int length) const;
+    // The words of the list, commonest first, lower case.
+    int listSize() const;
+    const char* listWord(int index) const;
+    // The cost of symbol d after symbols a, b, c within a word (boundarySymbol for the
+    // word's start or end).
+    int inWordCost(int a, int b, int c, int d) const {
+        return inWord_[((a * 27 + b) * 27 + c) * 27 + d];
+    }
+    // Prefix hashes: prefixStart() for none, nextPrefix(hash, letter) for one letter more;
+    // isPrefix says whether some listed word starts with the letters so hashed.
+    static std::uint64_t prefixStart() { return 1469598103934665603ull; }
+    static std::uint64_t nextPrefix(std::uint64_t hash, std::uint8_t letter) {
+        return (hash ^ (letter + 1u)) * 1099511628211ull;
+    }
+    bool isPrefix(std::uint64_t hash) const;
+    // The cost of letter d after letters a, b, c in running text.
+    int runningCost(int a, int b, int c, int d) const {
+        return running_[((a * 26 + b) * 26 + c) * 26 + d];
+    }
+
+  private:
+    LanguageModel();
+    int find(const std::vector<std::uint32_t>& slots, const char* const* names,
+             const std::uint8_t* letters, int length) const;
+
+    std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 for empty
+    std::vector<std::uint32_t> pieceSlots_;  // the same for the pieces
+    std::vector<std::uint32_t> pairSlots_;   // open addressing: pair index + 1, 0 for empty
+    std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
+    const unsigned char* inWord_;
+    const unsigned char* running_;
+};
+
+} // namespace solver

@@ -1,0 +1,27 @@
+// The solver's language model as generated tables (see make_model.py beside this file).
+// Every value is a cost: minus the natural log of a probability, in tenths.
+#pragma once
+
+namespace solver::model {
+
+// Words of the word list standing alone, commonest first, lower case, with their costs.
+extern const int wordCount;
+extern const char* const words[];
+extern const unsigned char wordCosts[];
+// The pieces after an apostrophe ("s", "t", "ll", ...), with their costs among the pieces.
+extern const int pieceCount;
+extern const char* const pieces[];
+extern const unsigned char pieceCosts[];
+// Pairs of words (the first word's index in words times 65536 plus the second's), in rising
+// order, with how much likelier the second word is after the first: a bonus in tenths.
+extern const int pairCount;
+extern const unsigned int pairKeys[];
+extern const unsigned char pairBonuses[];
+// The cost of a symbol after three symbols within a word, symbols 0-25 for a-z and 26 for
+// the word's boundary, at index ((a * 27 + b) * 27 + c) * 27 + d.
+extern const unsigned char wordLetterCosts[27 * 27 * 27 * 27];
+// The cost of a letter after three letters in running text without spaces, at index
+// ((a * 26 + b) * 26 + c) * 26 + d.
+extern const unsigned char runningLetterCosts[26 * 26 * 26 * 26];
+
+} // namespace solver::model

@@ -1,0 +1,199 @@
+// keywright solve through pipes: the decipherment and key byte for byte, standard input,
+// fixed letters and the pairs it drops, the --top readings, and every error with one line
+// on standard error and status 1.
+#include "tests/e2e/support/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+const std::string shakespeare = "KGG UMC FYOGV'J K JUKPC,\n"
+                                "KDV KGG UMC SCD KDV FYSCD SCOCGI BGKICOJ;\n"
+                                "UMCI MKTC UMCEO CLEUJ KDV UMCEO CDUOKDACJ,\n"
+                                "KDV YDC SKD ED MEJ UESC BGKIJ SKDI BKOUJ,\n"
+                                "MEJ KAUJ NCEDP JCTCD KPCJ.\n";
+const std::string shakespeareReading = "all the world's a stage,\n"
+                                       "and all the men and women merely players;\n"
+                                       "they have their exits and their entrances,\n"
+                                       "and one man in his time plays many parts,\n"
+                                       "his acts being seven ages.\n"
+                                       "key: cpeniwl.ysaxhbrg..mvtd..o.\n";
+
+// Lower case, no final line break, punctuation and digits kept.
+const std::string franklin =
+    "mnvcr gb jmk nhk mnvcr gb vafm, 1706: enwmf n enh tmncgtr, xmncgtr nhk xafm.";
+const std::string franklinReading =
+    "early to bed and early to rise, 1706: makes a man healthy, wealthy and wise.\n"
+    "key: iol.mstn.bd.ea...y.h.rkw..\n";
+
+// Runs keywright; a solve gets a time limit far beyond its need, so that its search ends
+// by itself (and its output is the seed's) on a slow build too.
+std::string run(std::vector<std::string> args, const std::string& dir, const std::string& input,
+                e2e::RunResult& result) {
+    if (!args.empty() && args.front() == "solve") {
+        args.insert(args.begin() + 1, {"--time-limit", "600000"});
+    }
+    result = e2e::runProgram(e2e::programPath("keywright"), args, dir, input, 120);
+    return result.out;
+}
+
+TEST(KeywrightSolve, PrintsTheDeciphermentAndTheKeyByteForByte) {
+    e2e::ScratchDir dir;
+    dir.write("shakespeare.txt", shakespeare);
+    dir.write("franklin.txt", franklin);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"solve", "--seed", "1", "shakespeare.txt"}, "", shakespeareReading},
+        {{"solve", "--seed", "5", "--threads", "1", "franklin.txt"}, "", franklinReading},
+        {{"solve", "--seed=2", "-"}, shakespeare, shakespeareReading},
+    };
+    for (const Case& c : cases) {
+        e2e::RunResult result;
+        EXPECT_EQ(run(c.args, dir.path(), c.input, result), c.out) << c.args.back();
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+TEST(KeywrightSolve, KeepsFixedLettersAndReportsThePairsItDrops) {
+    e2e::ScratchDir dir;
+    dir.write("shakespeare.txt", shakespeare);
+    e2e::RunResult result;
+    // C=e and K=a are right; Z is not in the text; U=e asks for e a second time; C=x
+    // gives C a second plain letter.
+    run({"solve", "--seed", "1", "--key", "C=e,KZ=aq,U=e,C=x", "shakespeare.txt"}, dir.path(), "",
+        result);
+    EXPECT_EQ(result.out, shakespeareReading);
+    EXPECT_EQ(result.err, "keywright solve: dropped C=x: C is already fixed to e\n"
+                          "keywright solve: dropped U=e: e is already fixed for C\n"
+                          "keywright solve: dropped Z=q: Z is not in the text\n");
+    EXPECT_EQ(result.status, 0);
+
+    // A wrong fixed letter is kept in the reading.
+    run({"solve", "--seed", "1", "--key", "K=o", "shakespeare.txt"}, dir.path(), "", result);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.substr(0, 3), "oll");
+}
+
+TEST(KeywrightSolve, TopPrintsDistinctReadingsBestFirstWithScores) {
+    e2e::ScratchDir dir;
+    dir.write("shakespeare.txt", shakespeare);
+    e2e::RunResult result;
+    run({"solve", "--seed", "1", "--top", "3", "shakespeare.txt"}, dir.path(), "", result);
+    ASSERT_EQ(result.status, 0);
+    std::istringstream lines(result.out);
+    std::vector<std::string> keys;
+    std::vector<double> scores;
+    std::string line;
+    std::string firstBlock;
+    while (std::getline(lines, line)) {
+        if (keys.empty()) {
+            firstBlock += line + "\n";
+        }
+        if (line.rfind("key: ", 0) == 0) {
+            keys.push_back(line);
+        } else if (line.rfind("score: ", 0) == 0) {
+            scores.push_back(std::atof(line.c_str() + 7));
+        }
+    }
+    EXPECT_EQ(firstBlock, shakespeareReading);
+    ASSERT_EQ(keys.size(), 3u);
+    ASSERT_EQ(scores.size(), 3u);
+    EXPECT_NE(keys[0], keys[1]);
+    EXPECT_NE(keys[1], keys[2]);
+    EXPECT_NE(keys[0], keys[2]);
+    EXPECT_GE(scores[0], scores[1]);
+    EXPECT_GE(scores[1], scores[2]);
+    EXPECT_LT(scores[0], 0);
+}
+
+TEST(KeywrightSolve, ReadsAnUndividedText) {
+    e2e::ScratchDir dir;
+    // The text above in groups of five, as in a patristocrat.
+    dir.write("groups.txt", "KGGUM CFYOG VJKJU KPCKD VKGGU MCSCD KDVFY SCDSC OCGIB GKICO JUMCI "
+                            "MKTCU\nMCEOC LEUJK DVUMC EOCDU OKDAC JKDVY DCSKD EDMEJ UESCB GKIJS "
+                            "KDIBK OUJME JKAUJ NCEDP JCTCD KPCJ\n");
+    e2e::RunResult result;
+    run({"solve", "--seed", "1", "groups.txt"}, dir.path(), "", result);
+    EXPECT_EQ(result.out, "allth eworl dsast agean dallt hemen andwo menme relyp layer sthey "
+                          "havet\nheire xitsa ndthe irent rance sando neman inhis timep laysm "
+                          "anypa rtshi sacts being seven ages\nkey: cpeniwl.ysaxhbrg..mvtd..o.\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
+    e2e::ScratchDir dir;
+    dir.write("digits.txt", "12 34 -- 56!\n");
+    dir.write("empty.txt", "");
+    dir.write("cipher.txt", shakespeare);
+    dir.write("huge.txt", std::string((1 << 20) + 1, 'Q'));
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"solve", "missing.txt"},
+         "keywright solve: cannot read missing.txt: No such file or directory\n"},
+        {{"solve", "."}, "keywright solve: cannot read .: Is a directory\n"},
+        {{"solve", "huge.txt"},
+         "keywright solve: cannot read huge.txt: it is larger than 1 MiB, far beyond any "
+         "cryptogram\n"},
+        {{"solve", "digits.txt"}, "keywright solve: digits.txt holds no letters to solve\n"},
+        {{"solve", "empty.txt"}, "keywright solve: empty.txt holds no letters to solve\n"},
+        {{"solve", "--key", "AB=e", "cipher.txt"},
+         "keywright solve: bad --key 'AB=e': 'AB=e' needs as many plain letters as cipher "
+         "letters (see keywright solve --help)\n"},
+        {{"solve", "--key", "A:e", "cipher.txt"},
+         "keywright solve: bad --key 'A:e': 'A:e' is not cipher=plain (see keywright solve "
+         "--help)\n"},
+        {{"solve", "--key", "A=1", "cipher.txt"},
+         "keywright solve: bad --key 'A=1': 'A=1' holds something other than letters (see "
+         "keywright solve --help)\n"},
+        {{"solve", "--fast", "cipher.txt"},
+         "keywright solve: unknown option --fast (see keywright solve --help)\n"},
+        {{"solve", "--seed", "many", "cipher.txt"},
+         "keywright solve: bad --seed 'many': give a whole number (see keywright solve "
+         "--help)\n"},
+        {{"solve", "--top"},
+         "keywright solve: option --top needs a value (see keywright solve --help)\n"},
+        {{"solve"},
+         "keywright solve: no cipher file given (keywright solve FILE, or - for standard input) "
+         "(see keywright solve --help)\n"},
+        {{"cipher.txt"},
+         "keywright: the workbench needs a terminal (standard input and output)\n"},
+    };
+    for (const Case& c : cases) {
+        e2e::RunResult result;
+        run(c.args, dir.path(), "", result);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.status, 1) << c.err;
+    }
+}
+
+TEST(KeywrightSolve, HelpAndVersion) {
+    e2e::ScratchDir dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"solve", "--help"}, std::vector<std::string>{"--help"}}) {
+        e2e::RunResult result;
+        run(args, dir.path(), "", result);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_NE(result.out.find("keywright solve [OPTIONS] FILE"), std::string::npos);
+        EXPECT_EQ(result.err, "");
+    }
+    e2e::RunResult result;
+    run({"solve", "--version"}, dir.path(), "", result);
+    EXPECT_EQ(result.out, "keywright solve 1.0\n");
+    run({"--version"}, dir.path(), "", result);
+    EXPECT_EQ(result.out, "keywright 1.0\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+} // namespace
