@@ -20,6 +20,8 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'Y', redoCommand},
     Binding{KeyKind::Control, U'K', clearKeyCommand},
     Binding{KeyKind::Control, U'S', saveSolutionCommand},
+    Binding{KeyKind::Control, U'T', hintCommand},
+    Binding{KeyKind::Control, U'X', solveCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},

@@ -33,6 +33,9 @@ bool reportTakesKey(const KeyEvent& key);
 void reportKey(WorkbenchState& state, const KeyEvent& key);
 void helpCommand(WorkbenchState& state, const KeyEvent& key);
 void helpKey(WorkbenchState& state, const KeyEvent& key);
+// Ctrl-T and Ctrl-X: a hint or the whole key from the automatic solver.
+void hintCommand(WorkbenchState& state, const KeyEvent& key);
+void solveCommand(WorkbenchState& state, const KeyEvent& key);
 void quitCommand(WorkbenchState& state, const KeyEvent& key);
 
 } // namespace tui

@@ -3,6 +3,7 @@
 #include "keywright/tui/commands.h"
 #include "keywright/tui/session_file.h"
 #include "keywright/tui/session_saver.h"
+#include "keywright/tui/solver_job.h"
 #include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
@@ -34,6 +35,8 @@ constexpr const char* usageText =
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
 constexpr std::size_t fileSizeLimit = 64u << 20;
 constexpr std::size_t sessionSizeLimit = 4096;
+// How long the solver may search for a hint or a solve.
+constexpr int solverTimeLimitMs = 2000;
 
 struct Options {
     bool fresh = false;
@@ -195,6 +198,14 @@ int runWorkbench(int argc, char** argv) {
         saver = std::make_unique<tui::SessionSaver>(path, wake[1]);
     }
 
+    // The text as the solver takes it: the lines of the file.
+    std::string solverText;
+    for (const std::string& line : state.text.lines) {
+        solverText += line;
+        solverText += '\n';
+    }
+    tui::SolverJob solverJob(wake[1]);
+
     tui::CellGrid grid;
     std::uint64_t savedVersion = state.keyVersion;
     while (!state.quitting) {
@@ -215,6 +226,15 @@ int runWorkbench(int argc, char** argv) {
             if (state.quitting) {
                 break;
             }
+        }
+        if (state.solverWanted && !solverJob.running()) {
+            solverJob.start(solverText, state.key, *state.solverWanted, solverTimeLimitMs);
+            state.solverWanted.reset();
+            state.solverBusy = true;
+        }
+        if (auto outcome = solverJob.take()) {
+            state.solverBusy = false;
+            tui::applySolverOutcome(state, *outcome);
         }
         if (saver && state.keyVersion != savedVersion) {
             savedVersion = state.keyVersion;

@@ -9,7 +9,7 @@ namespace tui {
 namespace {
 
 constexpr const char* mainKeys =
-    " ? all keys  Enter words  F1-F8 reports  ^Z undo  ^Y redo  ^S save  ^Q quit";
+    " ?:keys  Enter:words  F1-F8:reports  ^T:hint  ^X:solve  ^Z:undo  ^S:save  ^Q:quit";
 
 std::string cursorCount(const WorkbenchState& state) {
     const char cipher = cursorLetter(state);

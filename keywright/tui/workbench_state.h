@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct CandidateList {
     std::size_t top = 0; // the first word shown
 };
 
+// What the automatic solver is asked for: a hint (one cipher letter's plain letter) or the
+// whole key.
+enum class SolverAim { Hint, Solve };
+struct SolverWish {
+    SolverAim aim = SolverAim::Hint;
+    char hintLetter = 0; // the cipher letter a hint is for
+};
+
 struct WorkbenchState {
     std::string fileName;
     CipherText text;
@@ -44,8 +53,10 @@ struct WorkbenchState {
     std::size_t top = 0;          // the first layout row shown
     Mode mode = Mode::Text;
     CandidateList candidates;
-    Report report = Report::Ideas; // the report open while the mode is Report
-    std::size_t reportScroll = 0;  // its first line shown
+    Report report = Report::Ideas;          // the report open while the mode is Report
+    std::size_t reportScroll = 0;           // its first line shown
+    std::optional<SolverWish> solverWanted; // asked for, not started yet
+    bool solverBusy = false;                // a run is going on
     std::string status;
     bool statusWarning = false;
     bool quitting = false;

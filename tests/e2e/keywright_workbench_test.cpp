@@ -383,6 +383,44 @@ TEST_P(Workbench, TheReportsBesideTheCursorsLine) {
     quit(*session);
 }
 
+// The key of a sample as its answer gives it, for the cipher letters of its text ('.' for
+// the others).
+std::string answerKey(const std::string& sample, const std::string& cipherText) {
+    const std::string answer = e2e::readFile(e2e::sourcePath("answers/" + sample + ".key.txt"));
+    const std::string plain = answer.substr(answer.find("plain:") + 8, 26);
+    std::string key(26, '.');
+    for (const char c : cipherText) {
+        if (c >= 'A' && c <= 'Z') {
+            key[static_cast<std::size_t>(c - 'A')] = plain[static_cast<std::size_t>(c - 'A')];
+        }
+    }
+    return key;
+}
+
+TEST_P(Workbench, HintAndSolveFromTheSolver) {
+    const std::string sample = "08-long-austen";
+    const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
+    dir.write("puzzle.txt", text);
+    const std::string solved = answerKey(sample, text);
+    auto session = start("puzzle.txt");
+    // The first letter is M, which stands for i.
+    session->sendKeys({"C-t"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Looking for a hint for M"));
+    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height())[12] == 'i'; }, 15000));
+    EXPECT_TRUE(waitForStatus(*session, height(), "Hint: M is i"));
+    // Then the whole key, the hinted letter fixed, as one step.
+    session->sendKeys({"C-x"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Solving"));
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] { return session->row(statusRow(height())).find("Solved") != std::string::npos; },
+        15000));
+    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height()) == solved; }, 15000))
+        << shownKey(*session, height());
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), "............i............."));
+    quit(*session);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Workbench, ::testing::Values(Size{80, 24}, Size{120, 40}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
