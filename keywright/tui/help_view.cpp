@@ -20,14 +20,14 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
-    HelpLine{"Ctrl-T", "hint: the solver's plain letter for the cursor's letter"},
-    HelpLine{"Ctrl-X", "solve: the whole key from the solver, your letters fixed"},
+    HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
+    HelpLine{"Ctrl-X", "solve: the whole key from the solver, yours fixed"},
     HelpLine{"Left Right", "previous, next letter"},
     HelpLine{"Up Down", "the line above, below"},
     HelpLine{"Home End", "the line's first, last letter"},
     HelpLine{"Tab Shift-Tab", "next, previous word"},
     HelpLine{"PgUp PgDn", "a screen back, on"},
-    HelpLine{"mouse click", "put the cursor on a letter"},
+    HelpLine{"mouse click", "put the cursor on a letter, or choose a listed word"},
     HelpLine{"?", "this list"},
     HelpLine{"Ctrl-Q  Ctrl-C", "quit (the key is kept for next time)"},
 };
@@ -39,7 +39,7 @@ constexpr int keysWidth = 16;
 void drawHelp(const WorkbenchState& state, CellGrid& grid) {
     const int top = state.screen.textTop;
     const int rows = state.screen.statusRow - top;
-    const int columns = std::min(72, grid.width() - 2);
+    const int columns = std::min(78, grid.width() - 2);
     const int left = (grid.width() - columns) / 2;
     drawBox(grid, top, left, rows, columns, "keys");
     const int inside = rows - 2;

@@ -8,8 +8,9 @@
 namespace tui {
 namespace {
 
+// At most 80 columns, the narrowest window the workbench draws in.
 constexpr const char* mainKeys =
-    " ?:keys  Enter:words  F1-F8:reports  ^T:hint  ^X:solve  ^Z:undo  ^S:save  ^Q:quit";
+    " ? keys  Enter words  F1-8 reports  ^T hint  ^X solve  ^Z undo  ^S save  ^Q quit";
 
 std::string cursorCount(const WorkbenchState& state) {
     const char cipher = cursorLetter(state);

@@ -76,6 +76,14 @@ TEST(Screen, NothingFromTheFileReachesTheTerminalAsACommand) {
     }
 }
 
+TEST(Screen, TheLineOfMainKeysFitsTheNarrowestWindow) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ", 80, 24);
+    const std::string keys =
+        kwtest::screenRows(state)[static_cast<std::size_t>(state.screen.keysRow)];
+    EXPECT_NE(keys.find("^Q quit"), std::string::npos) << keys;
+    EXPECT_NE(keys.find("? keys"), std::string::npos) << keys;
+}
+
 TEST(Screen, TheHelpListsTheKeysAndAnyKeyClosesIt) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ");
     tui::handleKey(state, kwtest::letter('?'));
