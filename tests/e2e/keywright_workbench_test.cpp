@@ -421,6 +421,34 @@ TEST_P(Workbench, HintAndSolveFromTheSolver) {
     quit(*session);
 }
 
+TEST_P(Workbench, KeysKeepWorkingWhileTheSolverSearches) {
+    // Words of letters drawn at random: no reading converges, so the search runs to its
+    // time limit of two seconds.
+    std::string text;
+    std::uint32_t state = 12345;
+    while (text.size() < 20000) {
+        for (int letters = 3 + static_cast<int>(state % 5); letters > 0; --letters) {
+            state = state * 1103515245u + 12345u;
+            text += static_cast<char>('A' + (state >> 16) % 26);
+        }
+        text += text.size() % 70 < 7 ? "\n" : " ";
+    }
+    dir.write("puzzle.txt", text);
+    auto session = start("puzzle.txt");
+    const std::pair<int, int> before = session->cursor();
+    const std::pair<int, int> after{before.first, before.second + 1};
+    session->sendKeys({"C-x", "Right"});
+    ASSERT_TRUE(e2e::waitUntil([&] { return session->cursor() == after; }));
+    EXPECT_NE(session->row(statusRow(height())).find("Solving"), std::string::npos)
+        << "the key was answered while the solver still searched";
+    // A key typed meanwhile changes the key: the solver's answer is then not taken.
+    session->typeText("e");
+    ASSERT_TRUE(waitForStatus(*session, height(), "changed while the solver worked"));
+    const std::string key = shownKey(*session, height());
+    EXPECT_EQ(std::count(key.begin(), key.end(), '.'), 25) << key;
+    quit(*session);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Workbench, ::testing::Values(Size{80, 24}, Size{120, 40}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
