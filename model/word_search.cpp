@@ -19,6 +19,7 @@ SearchOutcome openSearch(WordListSearch& search, const char* listName, const cha
     search.key = key;
     patternCode(pattern, search.code);
     knownTemplate(pattern, search.templ, key);
+    search.plan = makeFitPlan(search.code, search.templ, key);
     search.open = true;
     return SearchOutcome::Opened;
 }
@@ -33,8 +34,82 @@ bool searchHasMore(WordListSearch& search) {
     return search.open && wordListHasEntry(search.list);
 }
 
+namespace {
+
+constexpr unsigned char ctrlZ = 26;
+
+// The bytes that end an entry's characters early, or the data: a line end and Ctrl-Z.
+constexpr bool endsEntryEarly(unsigned char c) {
+    return c == '\n' || c == '\r' || c == ctrlZ;
+}
+
+// Room the buffered scan needs after an entry's first byte: the entry's characters, a CR LF
+// that ends it, and the CR LF of the white space after it.
+constexpr std::size_t scanMargin(int length) {
+    return static_cast<std::size_t>(length) + 3;
+}
+
+enum class ScanStep { Fits, DoesNotFit, Unbuffered };
+
+// One entry read straight from the list's buffer, as readWordEntryBody reads it: up to
+// length characters, fewer where a line end (LF, CR LF or a lone CR) comes first, then one
+// white-space character dropped. The entry is tested letter by letter as it is scanned, and
+// the scan skips on to the entry's end at the first letter that breaks the pattern. Leaves
+// the file untouched and gives Unbuffered where the buffer may not hold the whole entry, a
+// character is pushed back or Ctrl-Z comes; the character-by-character reading then takes
+// that entry.
+ScanStep scanBufferedEntry(WordListSearch& search, char* entry) {
+    platform::DosFile& file = search.list;
+    const std::size_t length = static_cast<std::size_t>(search.length);
+    if (file.pushedBack >= platform::dosEnd || file.len - file.pos < scanMargin(search.length)) {
+        return ScanStep::Unbuffered;
+    }
+    const unsigned char* const start = file.buffer.data() + file.pos;
+    const auto passed = static_cast<std::size_t>(passingLetters(search.plan, start));
+    std::size_t end = passed;  // the bytes of the entry's characters
+    std::size_t next = passed; // the byte after the entry's characters
+    if (passed == length) {
+        std::memcpy(entry, start, length);
+        entry[length] = '\0';
+    } else {
+        while (end < length && !endsEntryEarly(start[end])) {
+            ++end;
+        }
+        next = end;
+        if (end < length) {
+            // A line end closes the entry's characters; Ctrl-Z is left to the file reading.
+            if (start[end] == ctrlZ) {
+                return ScanStep::Unbuffered;
+            }
+            next = end + (start[end] == '\r' && start[end + 1] == '\n' ? 2 : 1);
+        }
+    }
+    // One white-space character after the entry is dropped (CR LF is one line end); any
+    // other character, and Ctrl-Z, stays for the next read.
+    const unsigned char after = start[next];
+    if (after == '\r') {
+        next += start[next + 1] == '\n' ? 2 : 1;
+    } else if (after == ' ' || (after >= '\t' && after <= '\f')) {
+        next += 1;
+    }
+    file.pos += next;
+    return passed == length ? ScanStep::Fits : ScanStep::DoesNotFit;
+}
+
+} // namespace
+
 bool nextFittingEntry(WordListSearch& search, char* entry) {
-    while (searchHasMore(search)) {
+    while (search.open) {
+        const ScanStep step = scanBufferedEntry(search, entry);
+        if (step == ScanStep::Fits) {
+            return true;
+        }
+        if (step == ScanStep::DoesNotFit) {
+            continue;
+        }
+        if (!wordListHasEntry(search.list)) {
+            break;
+        }
         readWordEntryBody(search.list, search.length, entry);
         if (entryFits(search.code, entry, search.templ, search.key)) {
             return true;

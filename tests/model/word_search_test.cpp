@@ -4,6 +4,7 @@
 #include "model/word_search.h"
 #include "tests/support/temp_file.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -62,6 +63,127 @@ TEST_F(WordSearch, FittingEntriesInListOrder) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fits(c.pattern, c.key), c.expected) << c.name;
+    }
+}
+
+// Lines of one letter that fit no pattern of two letters or more, count bytes in all (at
+// least 4): they bring the bytes that follow them to any place in the list's buffer.
+std::string fillerOf(std::size_t count) {
+    std::string filler;
+    const std::size_t shortLines = count % 3 == 0 ? 0 : count % 3 == 1 ? 2 : 1;
+    for (std::size_t i = 0; i < shortLines; ++i) {
+        filler += "Q\n";
+    }
+    while (filler.size() < count) {
+        filler += "Q\r\n";
+    }
+    return filler;
+}
+
+// The list is read in pieces of the pattern's length, a line end ends a piece early and one
+// white-space character after a piece is passed over: the fits are the same wherever the
+// bytes fall in the list's 64 KB buffer, across its edge too.
+TEST_F(WordSearch, EntriesReadAlikeWhereverTheyFallInTheBuffer) {
+    constexpr std::size_t bufferBytes = 65536;
+    const model::KeyTable blank = model::emptyKey();
+    model::KeyTable dKnown = blank;
+    dKnown['X' - 'A'] = 'd';
+    model::KeyTable eGiven = blank;
+    eGiven['Z' - 'A'] = 'e';
+    const struct {
+        const char* name;
+        const char* pattern;
+        model::KeyTable key;
+        std::string bytes; // begins with a letter and ends with a line end
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"lines of the pattern's length", "XQX", blank, "DID\r\nTHE\r\nPOP\r\n", {"DID", "POP"}},
+        {"a longer line is read in pieces",
+         "XQX",
+         blank,
+         "TOTDIDEYEX\r\nPOP\r\n",
+         {"TOT", "DID", "EYE", "POP"}},
+        {"a piece that breaks the pattern still ends at the pattern's length",
+         "XQX",
+         blank,
+         "TOPDIDX\r\n",
+         {"DID"}},
+        {"a short line, and the letter after its line end is kept",
+         "XQX",
+         blank,
+         "AB\r\nEYE\nA\nDID\r\n",
+         {"EYE", "DID"}},
+        {"LF, a lone CR, a tab, a blank or a form feed after a piece is passed over",
+         "XQX",
+         blank,
+         "DID\nTOT\rPOP\tEYE ALA\fNUN\r\n",
+         {"DID", "TOT", "POP", "EYE", "ALA", "NUN"}},
+        {"a lone CR ends a short line", "XQX", blank, "E\rYE\rDID\r\n", {"DID"}},
+        {"a second white-space character starts a piece",
+         "XQX",
+         blank,
+         "DID\r\n\r\nTOT\r\n \tDID\r\n",
+         {"DID", "TOT"}},
+        {"CR CR LF: the lone CR is passed over, the line end is a piece of its own",
+         "XQX",
+         blank,
+         "DID\r\r\nTOT\r\n",
+         {"DID", "TOT"}},
+        {"the pattern code tells the cases apart",
+         "XQX",
+         blank,
+         "DiD\r\ndId\r\nDId\r\n",
+         {"DiD", "dId"}},
+        {"a known letter must agree, either case",
+         "XQX",
+         dKnown,
+         "TOT\r\nDID\r\ndad\r\n",
+         {"DID", "dad"}},
+        {"a letter given to another cipher letter is not offered",
+         "XQX",
+         eGiven,
+         "EYE\r\nDID\r\neve\r\n",
+         {"DID"}},
+        {"a known letter where the pattern has it",
+         "XQZ",
+         eGiven,
+         "THE\r\nTHO\r\nDEN\r\n",
+         {"THE"}},
+        {"digits, blanks and other bytes never fit",
+         "XQZ",
+         blank,
+         "T1E\r\nT E\r\nT\xE9" "E\r\nTHE\r\n",
+         {"THE"}},
+        {"Ctrl-Z ends the list", "XQX", blank, "DID\r\nTOT\x1APOP\r\n", {"DID", "TOT"}},
+        {"Ctrl-Z right after a piece with no line end",
+         "XQX",
+         blank,
+         "DIDTOT\x1APOP\r\n",
+         {"DID", "TOT"}},
+        {"eighteen letters",
+         "ABCDEFGHIJKLMNOPQR",
+         blank,
+         "ABCDEFGHIJKLMNOPQR\r\nABCDEFGHIJKLMNOPQA\r\nabcdefghijklmnopqrS\r\n",
+         {"ABCDEFGHIJKLMNOPQR", "abcdefghijklmnopqr"}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t length = std::strlen(c.pattern);
+        // At the start of a long list, and at every place across the buffer's edge.
+        std::vector<std::size_t> offsets = {0};
+        for (std::size_t before = bufferBytes - length - 6; before <= bufferBytes + 2; ++before) {
+            offsets.push_back(before);
+        }
+        for (const std::size_t before : offsets) {
+            const std::string list =
+                (before == 0 ? "" : fillerOf(before)) + c.bytes + fillerOf(bufferBytes / 2);
+            dir_.write("list.dct", list);
+            std::vector<std::string> seen;
+            model::forEachFittingEntry("list.dct", c.pattern, c.key, [&](const char* entry) {
+                seen.emplace_back(entry);
+                return SearchStep::Continue;
+            });
+            EXPECT_EQ(seen, c.expected) << c.name << ", " << before << " bytes before";
+        }
     }
 }
 
