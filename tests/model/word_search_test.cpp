@@ -1,9 +1,11 @@
 // The dictionary search of the model: which entries of a list fit, in which order, through
 // the iterator and through the callback, and the lists it cannot search.
 #include "model/key.h"
+#include "model/pattern.h"
 #include "model/word_search.h"
 #include "tests/support/temp_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,18 +68,31 @@ TEST_F(WordSearch, FittingEntriesInListOrder) {
     }
 }
 
-// Lines of one letter that fit no pattern of two letters or more, count bytes in all (at
-// least 4): they bring the bytes that follow them to any place in the list's buffer.
-std::string fillerOf(std::size_t count) {
-    std::string filler;
-    const std::size_t shortLines = count % 3 == 0 ? 0 : count % 3 == 1 ? 2 : 1;
-    for (std::size_t i = 0; i < shortLines; ++i) {
-        filler += "Q\n";
+// Lines of the pattern's length that do not fit it, count bytes in all, ending in LF or
+// CR LF: they bring the bytes after them to any place of the list's buffer, and each is
+// read as one entry with its line end passed over, as a word list's lines are.
+std::string fillerOf(std::size_t count, const std::string& pattern) {
+    const std::size_t length = pattern.size();
+    char code[model::patternBufferSize];
+    model::patternCode(pattern.c_str(), code);
+    const bool repeats = std::string(code) != std::string("ABCDEFGHIJKLMNOPQR").substr(0, length);
+    const std::string word =
+        repeats ? std::string("FGHIJKLMNOPQRSTUVW").substr(0, length) : std::string(length, 'Q');
+    for (std::size_t crLfLines = 0; crLfLines <= length; ++crLfLines) {
+        const std::size_t rest = count - std::min(count, crLfLines * (length + 2));
+        if (crLfLines * (length + 2) <= count && rest % (length + 1) == 0) {
+            std::string filler;
+            for (std::size_t i = 0; i < crLfLines; ++i) {
+                filler += word + "\r\n";
+            }
+            for (std::size_t i = 0; i < rest / (length + 1); ++i) {
+                filler += word + "\n";
+            }
+            return filler;
+        }
     }
-    while (filler.size() < count) {
-        filler += "Q\r\n";
-    }
-    return filler;
+    ADD_FAILURE() << "no filler of " << count << " bytes";
+    return "";
 }
 
 // The list is read in pieces of the pattern's length, a line end ends a piece early and one
@@ -119,6 +134,11 @@ TEST_F(WordSearch, EntriesReadAlikeWhereverTheyFallInTheBuffer) {
          "DID\nTOT\rPOP\tEYE ALA\fNUN\r\n",
          {"DID", "TOT", "POP", "EYE", "ALA", "NUN"}},
         {"a lone CR ends a short line", "XQX", blank, "E\rYE\rDID\r\n", {"DID"}},
+        {"the white space after a short line is passed over",
+         "XQX",
+         blank,
+         "AB\r\n EYE\r\n",
+         {"EYE"}},
         {"a second white-space character starts a piece",
          "XQX",
          blank,
@@ -152,7 +172,8 @@ TEST_F(WordSearch, EntriesReadAlikeWhereverTheyFallInTheBuffer) {
         {"digits, blanks and other bytes never fit",
          "XQZ",
          blank,
-         "T1E\r\nT E\r\nT\xE9" "E\r\nTHE\r\n",
+         "T1E\r\nT E\r\nT\xE9"
+         "E\r\nTHE\r\n",
          {"THE"}},
         {"Ctrl-Z ends the list", "XQX", blank, "DID\r\nTOT\x1APOP\r\n", {"DID", "TOT"}},
         {"Ctrl-Z right after a piece with no line end",
@@ -168,14 +189,14 @@ TEST_F(WordSearch, EntriesReadAlikeWhereverTheyFallInTheBuffer) {
     };
     for (const auto& c : cases) {
         const std::size_t length = std::strlen(c.pattern);
-        // At the start of a long list, and at every place across the buffer's edge.
-        std::vector<std::size_t> offsets = {0};
+        // After a line or two, and at every place across the buffer's edge.
+        std::vector<std::size_t> offsets = {length + 1, length + 2, 2 * length + 3};
         for (std::size_t before = bufferBytes - length - 6; before <= bufferBytes + 2; ++before) {
             offsets.push_back(before);
         }
         for (const std::size_t before : offsets) {
             const std::string list =
-                (before == 0 ? "" : fillerOf(before)) + c.bytes + fillerOf(bufferBytes / 2);
+                fillerOf(before, c.pattern) + c.bytes + fillerOf(bufferBytes / 2, c.pattern);
             dir_.write("list.dct", list);
             std::vector<std::string> seen;
             model::forEachFittingEntry("list.dct", c.pattern, c.key, [&](const char* entry) {
