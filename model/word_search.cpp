@@ -2,6 +2,9 @@
 
 #include "dictionary/wordlist/wordlist.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -44,9 +47,45 @@ constexpr bool endsEntryEarly(unsigned char c) {
 }
 
 // Room the buffered scan needs after an entry's first byte: the entry's characters, a CR LF
-// that ends it, and the CR LF of the white space after it.
+// that ends it and the CR LF of the white space after it, or the eight bytes the search for
+// a line end reads at once from the entry's last character on.
 constexpr std::size_t scanMargin(int length) {
-    return static_cast<std::size_t>(length) + 3;
+    return static_cast<std::size_t>(length) + 8;
+}
+
+constexpr std::uint64_t everyByte(unsigned char c) {
+    return 0x0101010101010101ULL * c;
+}
+
+// The high bit of each byte of word that equals c; a byte after (above) such a byte may be
+// marked wrongly, the lowest mark never is.
+constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ everyByte(c);
+    return (x - everyByte(1)) & ~x & everyByte(0x80);
+}
+
+// The first byte from from on, before length, that ends an entry early: length when there is
+// none. Eight bytes at a time where the machine keeps the first byte lowest in a word.
+std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t from, std::size_t length) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::size_t base = from; base < length; base += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + base, sizeof word);
+            const std::uint64_t marks =
+                bytesEqual(word, '\n') | bytesEqual(word, '\r') | bytesEqual(word, ctrlZ);
+            if (marks != 0) {
+                return std::min(length,
+                                base + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
+            }
+        }
+        return length;
+    } else {
+        std::size_t at = from;
+        while (at < length && !endsEntryEarly(bytes[at])) {
+            ++at;
+        }
+        return at;
+    }
 }
 
 enum class ScanStep { Fits, DoesNotFit, Unbuffered };
@@ -72,9 +111,7 @@ ScanStep scanBufferedEntry(WordListSearch& search, char* entry) {
         std::memcpy(entry, start, length);
         entry[length] = '\0';
     } else {
-        while (end < length && !endsEntryEarly(start[end])) {
-            ++end;
-        }
+        end = firstEarlyEnd(start, passed, length);
         next = end;
         if (end < length) {
             // A line end closes the entry's characters; Ctrl-Z is left to the file reading.
