@@ -50,19 +50,19 @@ FitPlan makeFitPlan(const char* code, const char* templ, const KeyTable& key);
 // bytes are an entry that fits. bytes holds at least plan.length bytes.
 inline int passingLetters(const FitPlan& plan, const unsigned char* bytes) {
     LetterBits seen = 0;
-    std::array<LetterBits, patternBufferSize> bits;
     for (int k = 0; k < plan.length; ++k) {
-        const LetterBits bit = letterBit(bytes[k]);
-        const int earlier = plan.sameAs[static_cast<std::size_t>(k)];
+        const auto position = static_cast<std::size_t>(k);
+        const int earlier = plan.sameAs[position];
         if (earlier < 0) {
-            if ((bit & plan.allowed[static_cast<std::size_t>(k)] & ~seen) == 0) {
+            const LetterBits bit = letterBit(bytes[k]);
+            if ((bit & plan.allowed[position] & ~seen) == 0) {
                 return k;
             }
             seen |= bit;
-        } else if (bit != bits[static_cast<std::size_t>(earlier)]) {
+        } else if (bytes[k] != bytes[earlier]) {
+            // The earlier byte passed, so it is a letter: the same byte is the same letter.
             return k;
         }
-        bits[static_cast<std::size_t>(k)] = bit;
     }
     return plan.length;
 }

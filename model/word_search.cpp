@@ -88,61 +88,67 @@ std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t from, std::siz
     }
 }
 
-enum class ScanStep { Fits, DoesNotFit, Unbuffered };
+enum class ScanStep { Fits, Unbuffered };
 
-// One entry read straight from the list's buffer, as readWordEntryBody reads it: up to
+// The entries read straight from the list's buffer, as readWordEntryBody reads them: up to
 // length characters, fewer where a line end (LF, CR LF or a lone CR) comes first, then one
-// white-space character dropped. The entry is tested letter by letter as it is scanned, and
-// the scan skips on to the entry's end at the first letter that breaks the pattern. Leaves
-// the file untouched and gives Unbuffered where the buffer may not hold the whole entry, a
-// character is pushed back or Ctrl-Z comes; the character-by-character reading then takes
-// that entry.
-ScanStep scanBufferedEntry(WordListSearch& search, char* entry) {
+// white-space character dropped. Each entry is tested letter by letter as it is scanned,
+// and the scan skips on to the entry's end at the first letter that breaks the pattern.
+// Fits at the first entry that fits (copied into entry); Unbuffered where the buffer may not
+// hold the whole of the next entry, a character is pushed back or Ctrl-Z comes, with the
+// file at that entry: the character-by-character reading then takes it.
+ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
     platform::DosFile& file = search.list;
     const std::size_t length = static_cast<std::size_t>(search.length);
-    if (file.pushedBack >= platform::dosEnd || file.len - file.pos < scanMargin(search.length)) {
+    const std::size_t margin = scanMargin(search.length);
+    if (file.pushedBack >= platform::dosEnd || file.len < margin) {
         return ScanStep::Unbuffered;
     }
-    const unsigned char* const start = file.buffer.data() + file.pos;
-    const auto passed = static_cast<std::size_t>(passingLetters(search.plan, start));
-    std::size_t end = passed;  // the bytes of the entry's characters
-    std::size_t next = passed; // the byte after the entry's characters
-    if (passed == length) {
-        std::memcpy(entry, start, length);
-        entry[length] = '\0';
-    } else {
-        end = firstEarlyEnd(start, passed, length);
-        next = end;
-        if (end < length) {
-            // A line end closes the entry's characters; Ctrl-Z is left to the file reading.
-            if (start[end] == ctrlZ) {
-                return ScanStep::Unbuffered;
+    const FitPlan& plan = search.plan;
+    const unsigned char* const buffer = file.buffer.data();
+    const std::size_t lastStart = file.len - margin;
+    std::size_t pos = file.pos;
+    for (; pos <= lastStart;) {
+        const unsigned char* const start = buffer + pos;
+        const auto passed = static_cast<std::size_t>(passingLetters(plan, start));
+        std::size_t next = length; // the byte after the entry's characters
+        if (passed < length) {
+            const std::size_t end = firstEarlyEnd(start, passed, length);
+            if (end < length) {
+                // A line end closes the entry's characters; Ctrl-Z is left to the file
+                // reading.
+                if (start[end] == ctrlZ) {
+                    break;
+                }
+                next = end + (start[end] == '\r' && start[end + 1] == '\n' ? 2 : 1);
             }
-            next = end + (start[end] == '\r' && start[end + 1] == '\n' ? 2 : 1);
         }
+        // One white-space character after the entry is dropped (CR LF is one line end); any
+        // other character, and Ctrl-Z, stays for the next read.
+        const unsigned char after = start[next];
+        if (after == '\r') {
+            next += start[next + 1] == '\n' ? 2 : 1;
+        } else if (after == ' ' || (after >= '\t' && after <= '\f')) {
+            next += 1;
+        }
+        if (passed == length) {
+            std::memcpy(entry, start, length);
+            entry[length] = '\0';
+            file.pos = pos + next;
+            return ScanStep::Fits;
+        }
+        pos += next;
     }
-    // One white-space character after the entry is dropped (CR LF is one line end); any
-    // other character, and Ctrl-Z, stays for the next read.
-    const unsigned char after = start[next];
-    if (after == '\r') {
-        next += start[next + 1] == '\n' ? 2 : 1;
-    } else if (after == ' ' || (after >= '\t' && after <= '\f')) {
-        next += 1;
-    }
-    file.pos += next;
-    return passed == length ? ScanStep::Fits : ScanStep::DoesNotFit;
+    file.pos = pos;
+    return ScanStep::Unbuffered;
 }
 
 } // namespace
 
 bool nextFittingEntry(WordListSearch& search, char* entry) {
     while (search.open) {
-        const ScanStep step = scanBufferedEntry(search, entry);
-        if (step == ScanStep::Fits) {
+        if (scanBufferedEntries(search, entry) == ScanStep::Fits) {
             return true;
-        }
-        if (step == ScanStep::DoesNotFit) {
-            continue;
         }
         if (!wordListHasEntry(search.list)) {
             break;
