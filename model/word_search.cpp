@@ -41,8 +41,9 @@ namespace {
 
 constexpr unsigned char ctrlZ = 26;
 
-// The bytes that end an entry's characters early, or the data: a line end and Ctrl-Z.
-constexpr bool endsEntryEarly(unsigned char c) {
+// The bytes that end an entry's characters early, or the data: a line end and Ctrl-Z (used
+// where a machine keeps the first byte highest in a word).
+[[maybe_unused]] constexpr bool endsEntryEarly(unsigned char c) {
     return c == '\n' || c == '\r' || c == ctrlZ;
 }
 
