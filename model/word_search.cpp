@@ -89,6 +89,27 @@ std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t from, std::siz
     }
 }
 
+// True when none of the first length bytes is a control character (below 0x20), and so
+// none of them a line end or Ctrl-Z: the test of a well-formed list's entry, eight bytes at
+// a time where the machine keeps the first byte lowest in a word (reads whole words).
+bool noControlBytes(const unsigned char* bytes, std::size_t length) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t marks = 0;
+        for (std::size_t base = 0; base < length; base += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + base, sizeof word);
+            std::uint64_t below = (word - everyByte(0x20)) & ~word & everyByte(0x80);
+            if (length - base < 8) {
+                below &= (std::uint64_t{1} << (8 * (length - base))) - 1;
+            }
+            marks |= below;
+        }
+        return marks == 0;
+    } else {
+        return firstEarlyEnd(bytes, 0, length) == length;
+    }
+}
+
 enum class ScanStep { Fits, Unbuffered };
 
 // The entries read straight from the list's buffer, as readWordEntryBody reads them: up to
@@ -113,7 +134,7 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
         const unsigned char* const start = buffer + pos;
         const auto passed = static_cast<std::size_t>(passingLetters(plan, start));
         std::size_t next = length; // the byte after the entry's characters
-        if (passed < length) {
+        if (passed < length && !noControlBytes(start, length)) {
             const std::size_t end = firstEarlyEnd(start, passed, length);
             if (end < length) {
                 // A line end closes the entry's characters; Ctrl-Z is left to the file
