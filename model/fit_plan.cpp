@@ -10,13 +10,18 @@ FitPlan makeFitPlan(const char* code, const char* templ, const KeyTable& key) {
     FitPlan plan;
     plan.length = static_cast<int>(std::strlen(code));
     for (int k = 0; k < plan.length; ++k) {
-        const auto position = static_cast<std::size_t>(k);
-        plan.sameAs[position] = -1;
+        int first = -1; // the pattern's first appearance of this position's letter
         for (int j = 0; j < k; ++j) {
             if (code[j] == code[k]) {
-                plan.sameAs[position] = static_cast<std::int8_t>(j);
+                first = j;
                 break;
             }
+        }
+        if (first >= 0) {
+            const auto r = static_cast<std::size_t>(plan.repeats++);
+            plan.repeatAt[r] = static_cast<std::int8_t>(k);
+            plan.firstOf[r] = static_cast<std::int8_t>(first);
+            continue;
         }
         LetterBits allowed = 0;
         for (int c = 0; c < 256; ++c) {
@@ -30,7 +35,9 @@ FitPlan makeFitPlan(const char* code, const char* templ, const KeyTable& key) {
                 allowed |= letterBit(static_cast<unsigned char>(c));
             }
         }
-        plan.allowed[position] = allowed;
+        const auto f = static_cast<std::size_t>(plan.firsts++);
+        plan.firstAt[f] = static_cast<std::int8_t>(k);
+        plan.allowed[f] = allowed;
     }
     return plan;
 }

@@ -1,6 +1,6 @@
-// The entry test of a search turned into one check per letter, made once when the search
-// opens: an entry fits exactly when each of its first letters passes the check of its
-// position, so a scan can stop at the first letter that breaks the pattern.
+// The entry test of a search turned into a short list of checks made once when the search
+// opens, cheapest first: the bytes that must repeat an earlier byte, then the letters that
+// must be allowed and new. A scan stops at the first check that fails.
 #pragma once
 
 #include "model/key.h"
@@ -33,38 +33,43 @@ inline LetterBits letterBit(unsigned char c) {
 
 struct FitPlan {
     int length = 0;
-    // For a position where the pattern shows a letter for the first time: -1, and the entry's
-    // byte must be a letter in allowed (its lower case agrees with the known letter, or is
-    // given to no cipher letter) and unlike every letter before it. For a repeat: the earlier
-    // position whose byte it must equal.
-    std::array<std::int8_t, patternBufferSize> sameAs{};
+    // The positions where the pattern repeats a letter, each with the position of its first
+    // appearance: the entry's bytes there must be equal.
+    int repeats = 0;
+    std::array<std::int8_t, patternBufferSize> repeatAt{};
+    std::array<std::int8_t, patternBufferSize> firstOf{};
+    // The positions where the pattern shows a letter for the first time: the entry's byte
+    // there must be a letter in allowed (its lower case agrees with the known letter, or is
+    // given to no cipher letter) and unlike the bytes of the other such positions.
+    int firsts = 0;
+    std::array<std::int8_t, patternBufferSize> firstAt{};
     std::array<LetterBits, patternBufferSize> allowed{};
 };
 
 // The plan for code and templ as patternCode and knownTemplate make them, under key (code
-// shorter than patternBufferSize). For an entry of exactly plan.length bytes,
-// passingLetters(plan, entry) == plan.length is entryFits(code, entry, templ, key).
+// shorter than patternBufferSize). For the entry of exactly plan.length bytes,
+// fitsPlan(plan, entry) is entryFits(code, entry, templ, key).
 FitPlan makeFitPlan(const char* code, const char* templ, const KeyTable& key);
 
-// How many of the bytes, from the first, pass their positions' checks: plan.length when the
-// bytes are an entry that fits. bytes holds at least plan.length bytes.
-inline int passingLetters(const FitPlan& plan, const unsigned char* bytes) {
-    LetterBits seen = 0;
-    for (int k = 0; k < plan.length; ++k) {
-        const auto position = static_cast<std::size_t>(k);
-        const int earlier = plan.sameAs[position];
-        if (earlier < 0) {
-            const LetterBits bit = letterBit(bytes[k]);
-            if ((bit & plan.allowed[position] & ~seen) == 0) {
-                return k;
-            }
-            seen |= bit;
-        } else if (bytes[k] != bytes[earlier]) {
-            // The earlier byte passed, so it is a letter: the same byte is the same letter.
-            return k;
+// Whether the first plan.length bytes pass every check. A repeat that matches a byte that
+// is no letter is caught where that byte first appears.
+inline bool fitsPlan(const FitPlan& plan, const unsigned char* bytes) {
+    for (int r = 0; r < plan.repeats; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        if (bytes[plan.repeatAt[at]] != bytes[plan.firstOf[at]]) {
+            return false;
         }
     }
-    return plan.length;
+    LetterBits seen = 0;
+    for (int f = 0; f < plan.firsts; ++f) {
+        const auto at = static_cast<std::size_t>(f);
+        const LetterBits bit = letterBit(bytes[plan.firstAt[at]]);
+        if ((bit & plan.allowed[at] & ~seen) == 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return true;
 }
 
 } // namespace model

@@ -47,9 +47,9 @@ constexpr unsigned char ctrlZ = 26;
     return c == '\n' || c == '\r' || c == ctrlZ;
 }
 
-// Room the buffered scan needs after an entry's first byte: the entry's characters, a CR LF
-// that ends it and the CR LF of the white space after it, or the eight bytes the search for
-// a line end reads at once from the entry's last character on.
+// Room the buffered scan needs from an entry's first byte on: the entry's characters, a CR
+// LF that ends it and the CR LF of the white space after it, and the whole eight-byte words
+// that the tests for line ends and control bytes read from the entry's first byte.
 constexpr std::size_t scanMargin(int length) {
     return static_cast<std::size_t>(length) + 8;
 }
@@ -65,11 +65,11 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char c) {
     return (x - everyByte(1)) & ~x & everyByte(0x80);
 }
 
-// The first byte from from on, before length, that ends an entry early: length when there is
-// none. Eight bytes at a time where the machine keeps the first byte lowest in a word.
-std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t from, std::size_t length) {
+// The first of the first length bytes that ends an entry early: length when there is none. Eight
+// bytes at a time where the machine keeps the first byte lowest in a word.
+std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t length) {
     if constexpr (std::endian::native == std::endian::little) {
-        for (std::size_t base = from; base < length; base += 8) {
+        for (std::size_t base = 0; base < length; base += 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes + base, sizeof word);
             const std::uint64_t marks =
@@ -81,7 +81,7 @@ std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t from, std::siz
         }
         return length;
     } else {
-        std::size_t at = from;
+        std::size_t at = 0;
         while (at < length && !endsEntryEarly(bytes[at])) {
             ++at;
         }
@@ -106,7 +106,7 @@ bool noControlBytes(const unsigned char* bytes, std::size_t length) {
         }
         return marks == 0;
     } else {
-        return firstEarlyEnd(bytes, 0, length) == length;
+        return firstEarlyEnd(bytes, length) == length;
     }
 }
 
@@ -114,8 +114,9 @@ enum class ScanStep { Fits, Unbuffered };
 
 // The entries read straight from the list's buffer, as readWordEntryBody reads them: up to
 // length characters, fewer where a line end (LF, CR LF or a lone CR) comes first, then one
-// white-space character dropped. Each entry is tested letter by letter as it is scanned,
-// and the scan skips on to the entry's end at the first letter that breaks the pattern.
+// white-space character dropped. Each entry is tested by the search's plan, which stops at
+// the first check that fails, and a well-formed entry that does not fit is passed over with
+// one test of its bytes for control characters.
 // Fits at the first entry that fits (copied into entry); Unbuffered where the buffer may not
 // hold the whole of the next entry, a character is pushed back or Ctrl-Z comes, with the
 // file at that entry: the character-by-character reading then takes it.
@@ -132,10 +133,10 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
     std::size_t pos = file.pos;
     for (; pos <= lastStart;) {
         const unsigned char* const start = buffer + pos;
-        const auto passed = static_cast<std::size_t>(passingLetters(plan, start));
+        const bool fits = fitsPlan(plan, start);
         std::size_t next = length; // the byte after the entry's characters
-        if (passed < length && !noControlBytes(start, length)) {
-            const std::size_t end = firstEarlyEnd(start, passed, length);
+        if (!fits && !noControlBytes(start, length)) {
+            const std::size_t end = firstEarlyEnd(start, length);
             if (end < length) {
                 // A line end closes the entry's characters; Ctrl-Z is left to the file
                 // reading.
@@ -153,7 +154,7 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
         } else if (after == ' ' || (after >= '\t' && after <= '\f')) {
             next += 1;
         }
-        if (passed == length) {
+        if (fits) {
             std::memcpy(entry, start, length);
             entry[length] = '\0';
             file.pos = pos + next;
