@@ -1,13 +1,17 @@
 // The dictionary search of the model: which entries of a list fit, in which order, through
 // the iterator and through the callback, and the lists it cannot search.
+#include "dictionary/wordlist/wordlist.h"
 #include "model/key.h"
 #include "model/pattern.h"
 #include "model/word_search.h"
+#include "platform/dos_file.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +210,94 @@ TEST_F(WordSearch, EntriesReadAlikeWhereverTheyFallInTheBuffer) {
             EXPECT_EQ(seen, c.expected) << c.name << ", " << before << " bytes before";
         }
     }
+}
+
+// The entries as the word lists' own reading gives them, one character at a time, that
+// pass the entry test: what the search must find in any list.
+std::vector<std::string> fitsReadEntryByEntry(const std::string& path, const char* pattern,
+                                              const model::KeyTable& key) {
+    char code[model::patternBufferSize];
+    char templ[model::patternBufferSize];
+    model::patternCode(pattern, code);
+    model::knownTemplate(pattern, templ, key);
+    const auto list = std::make_unique<platform::DosFile>();
+    std::vector<std::string> found;
+    if (!platform::dosOpenRead(*list, path.c_str())) {
+        ADD_FAILURE() << "cannot open " << path;
+        return found;
+    }
+    char entry[model::entryCapacity];
+    while (readWordEntry(*list, static_cast<int>(std::strlen(pattern)), entry)) {
+        if (model::entryFits(code, entry, templ, key)) {
+            found.emplace_back(entry);
+        }
+    }
+    platform::dosClose(*list);
+    return found;
+}
+
+// Lists of a few hundred kilobytes made of letters that fit often, line ends of every kind,
+// white space, a digit and, in some, Ctrl-Z: the search finds what the entry-by-entry
+// reading finds.
+TEST_F(WordSearch, AnyListIsSearchedAsItIsReadEntryByEntry) {
+    model::KeyTable dKnown = model::emptyKey();
+    dKnown['X' - 'A'] = 'd';
+    const struct {
+        const char* pattern;
+        model::KeyTable key;
+    } searches[] = {{"XQX", model::emptyKey()},
+                    {"XQZ", dKnown},
+                    {"XQ", model::emptyKey()},
+                    {"XQXXQZQX", model::emptyKey()},
+                    {"ABCDEFGHIJKLMNOPQR", model::emptyKey()}};
+    const std::string pieces[] = {"D", "I", "d", "i", "Q", "\r\n", "\n", "\r", " ", "\t", "1"};
+    std::uint32_t state = 12345;
+    const auto nextRandom = [&state] {
+        state = state * 1103515245U + 12345U;
+        return (state >> 16) & 0x7fff;
+    };
+    std::size_t fitsFound = 0;
+    for (int listNumber = 0; listNumber < 6; ++listNumber) {
+        std::string bytes;
+        while (bytes.size() < 3 * 65536) {
+            // Mostly lines that fit one of the patterns (a letter of either case for each of
+            // its letters), some of them with one letter changed; then noise.
+            const std::uint32_t kind = nextRandom() % 8;
+            if (kind < 5) {
+                const char* pattern = searches[nextRandom() % std::size(searches)].pattern;
+                std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+                for (std::size_t i = letters.size() - 1; i > 0; --i) {
+                    std::swap(letters[i], letters[nextRandom() % (i + 1)]);
+                }
+                std::string line;
+                for (const char* c = pattern; *c != '\0'; ++c) {
+                    line += letters[static_cast<std::size_t>(*c - 'A')];
+                }
+                if (nextRandom() % 3 == 0) {
+                    line[nextRandom() % line.size()] = "DIdi"[nextRandom() % 4];
+                }
+                bytes += line + (kind == 0 ? "\n" : "\r\n");
+            } else {
+                bytes += pieces[nextRandom() % std::size(pieces)];
+            }
+        }
+        if (listNumber % 2 == 1) {
+            bytes.insert(bytes.size() / 2 + listNumber, "\x1A");
+        }
+        const std::string path = dir_.write("random.dct", bytes);
+        for (const auto& search : searches) {
+            std::vector<std::string> seen;
+            model::forEachFittingEntry("random.dct", search.pattern, search.key,
+                                       [&](const char* entry) {
+                                           seen.emplace_back(entry);
+                                           return SearchStep::Continue;
+                                       });
+            EXPECT_EQ(seen, fitsReadEntryByEntry(path, search.pattern, search.key))
+                << "list " << listNumber << ", pattern " << search.pattern;
+            fitsFound += seen.size();
+        }
+    }
+    EXPECT_GT(fitsFound, 1000U); // the lists hold fitting entries, not only noise
 }
 
 TEST_F(WordSearch, TheSearchSeesTheKeyAsItWasWhenItOpened) {
