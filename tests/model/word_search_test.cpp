@@ -282,7 +282,7 @@ TEST_F(WordSearch, AnyListIsSearchedAsItIsReadEntryByEntry) {
             }
         }
         if (listNumber % 2 == 1) {
-            bytes.insert(bytes.size() / 2 + listNumber, "\x1A");
+            bytes[bytes.size() / 2 + static_cast<std::size_t>(listNumber)] = '\x1A';
         }
         const std::string path = dir_.write("random.dct", bytes);
         for (const auto& search : searches) {
