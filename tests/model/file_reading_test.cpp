@@ -62,6 +62,22 @@ void expectSameCounts(const model::LetterStatistics& got, const model::LetterSta
     EXPECT_EQ(got.singleOrder, want.singleOrder) << where;
 }
 
+// Every byte but Ctrl-Z once between one-letter words, and after a letter: the classes of
+// the bytes, counted many at a time, are those of the reading a character at a time.
+std::string everyByte() {
+    std::string bytes;
+    for (int c = 0; c < 256; ++c) {
+        if (c != 26) {
+            bytes += " a";
+            bytes += static_cast<char>(c);
+            bytes += " b ";
+            bytes += static_cast<char>(c);
+            bytes += "c";
+        }
+    }
+    return bytes;
+}
+
 TEST(FileReading, BlocksCountAsCharactersDoWhereverTheBytesFall) {
     const testing_support::TempDir dir;
     const struct {
@@ -76,6 +92,7 @@ TEST(FileReading, BlocksCountAsCharactersDoWhereverTheBytesFall) {
         {"Ctrl-Z after a CR", " a\r\x1a b "},
         {"a one-letter word before punctuation", " o. "},
         {"a run of blanks and line ends", "e  \n\n  e"},
+        {"every byte", everyByte()},
     };
     // The layout full at once, part way into the text, and as the workbench keeps it.
     const std::size_t capacities[] = {0, 7, 468};
