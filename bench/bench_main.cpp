@@ -40,20 +40,6 @@ void printRow(const char* what, double value, const char* unit, const char* targ
                 met ? "met" : "MISSED");
 }
 
-void printRatio(const RecordingReporter& reporter, const char* what, const char* name, double limit,
-                const char* target) {
-    const auto figure = reporter.figures.find(name);
-    const auto baseline = reporter.figures.find(std::string(name) + "_Baseline");
-    if (figure == reporter.figures.end() || baseline == reporter.figures.end() ||
-        baseline->second.milliseconds <= 0) {
-        return;
-    }
-    const double ratio = figure->second.milliseconds / baseline->second.milliseconds;
-    std::printf("  %-34s %9.2f ms beside %.2f ms\n", what, figure->second.milliseconds,
-                baseline->second.milliseconds);
-    printRow("    ratio to the baseline", ratio, "x", target, ratio <= limit);
-}
-
 void printTime(const RecordingReporter& reporter, const char* what, const char* name, double limit,
                const char* target) {
     const auto figure = reporter.figures.find(name);
@@ -94,11 +80,42 @@ void printMedianRatio(const RecordingReporter& reporter, const char* what, const
              ratio->second <= limit);
 }
 
+// A path run alternately with its baseline and the bytes alone: the medians, the median
+// ratio against the target and how far kit and baseline are from the bytes alone.
+void printAgainstBytes(const RecordingReporter& reporter, const char* what, const char* name,
+                       double limit, const char* target) {
+    const auto figure = reporter.figures.find(name);
+    if (figure == reporter.figures.end()) {
+        return;
+    }
+    const auto& counters = figure->second.counters;
+    const char* names[] = {"kit_ms", "baseline_ms",  "bytes_ms",
+                           "ratio",  "kit_to_bytes", "baseline_to_bytes"};
+    double values[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const auto value = counters.find(names[i]);
+        if (value == counters.end()) {
+            return;
+        }
+        values[i] = value->second;
+    }
+    std::printf("  %-34s %9.2f ms beside %.2f ms, bytes alone %.2f ms (medians)\n", what, values[0],
+                values[1], values[2]);
+    printRow("    median ratio to the baseline", values[3], "x", target, values[3] <= limit);
+    std::printf("  %-34s %12.2f x      (the baseline %.2f x)\n", "    kit to the bytes alone",
+                values[4], values[5]);
+}
+
 void printSummary(const RecordingReporter& reporter) {
     std::printf("\nFigures against their targets:\n");
-    printRatio(reporter, "reading and counting, 10 MB", "BM_ReadCipherText", 2.0, "within 2x");
-    printRatio(reporter, "Match search, 200 000 entries", "BM_MatchSearch", 3.0, "within 3x");
-    printTime(reporter, "    time of the search", "BM_MatchSearch", 50.0, "under 50 ms");
+    printAgainstBytes(reporter, "reading and counting, 10 MB", "BM_ReadCipherText10M", 1.5,
+                      "within 1.5x");
+    printAgainstBytes(reporter, "reading and counting, 100 MB", "BM_ReadCipherText100M", 1.5,
+                      "within 1.5x");
+    printAgainstBytes(reporter, "Match search, 200 000 entries", "BM_MatchSearch200k", 1.5,
+                      "within 1.5x");
+    printAgainstBytes(reporter, "Match search, 2 000 000 entries", "BM_MatchSearch2M", 1.5,
+                      "within 1.5x");
     printMedianRatio(reporter, "lexgrow scan, 20 000 words", "BM_AdderScan20k", 3.0, "within 3x");
     printMedianRatio(reporter, "lexgrow scan, 200 000 words", "BM_AdderScan200k", 3.0, "within 3x");
     const auto start = reporter.figures.find("BM_AdderStart");

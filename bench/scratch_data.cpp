@@ -108,7 +108,7 @@ std::string cipherTextFile(const std::string& name, std::size_t bytes) {
 }
 
 std::string eightLetterListDir(std::size_t count) {
-    const std::string dir = makeDir("match");
+    const std::string dir = makeDir("match-" + std::to_string(count));
     const std::string path = dir + "/08.dct";
     if (fs::exists(path)) {
         return dir;

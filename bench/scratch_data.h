@@ -16,8 +16,9 @@ void removeScratchDir();
 // some punctuation, CR LF line ends. Written once per name; returns its path.
 std::string cipherTextFile(const std::string& name, std::size_t bytes);
 
-// A directory holding 08.dct: count distinct-looking eight-letter capital entries (CR LF),
-// none of them eight equal letters. Returns the directory.
+// A directory of its own for each count, holding 08.dct: count distinct-looking
+// eight-letter capital entries (CR LF), none of them eight equal letters. Returns the
+// directory.
 std::string eightLetterListDir(std::size_t count);
 
 // A directory holding copies of the starter word lists and "words.txt", a text of count

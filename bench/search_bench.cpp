@@ -1,6 +1,11 @@
-// The Match search's pass over a list of 200 000 eight-letter entries that none fits, beside
-// a plain line-by-line read of the same file that forms each line's letter-pattern code.
+// The Match search's pass over a list of 200 000 and of 2 000 000 eight-letter entries that
+// none fits, beside the strongest plain design of the same pass: read(2) in 64 KB blocks,
+// each line's letters compared with the pattern until the first that breaks it, then on to
+// the line's end with memchr. The three contenders (kit, baseline, the bytes alone) run
+// alternately.
+#include "bench/alternating.h"
 #include "bench/in_directory.h"
+#include "bench/plain_read.h"
 #include "bench/scratch_data.h"
 #include "platform/video.h"
 #include "workbench/core/solver_state.h"
@@ -16,85 +21,96 @@
 
 namespace {
 
-constexpr std::size_t entryCount = 200000;
-
 using bench::InDirectory;
 
-void BM_MatchSearch(benchmark::State& run) {
-    const InDirectory here(bench::eightLetterListDir(entryCount));
-    platform::resetVideo();
-    platform::setConsoleMode(platform::ConsoleMode::Screen);
-    const char* pattern = "QQQQQQQQ";
-    KeyTable keyTable;
+// The workbench's search for a cipher word of eight equal letters, nothing of it known.
+bool kitSearch() {
+    static KeyTable keyTable;
+    static TextArray cipherText;
+    static TextArray plainText;
     keyTable.fill(' ');
-    TextArray cipherText;
-    TextArray plainText;
     for (std::size_t i = 0; i < cipherText.size(); ++i) {
         cipherText[i] = i % 6 == 5 ? ' ' : static_cast<char>('A' + i % 26);
         plainText[i] = ' ';
     }
-    for (auto _ : run) {
-        const MatchOutcome result =
-            searchDictionary(pattern, cipherText.data(), plainText.data(), keyTable, textCapacity);
-        if (result != MatchOutcome::Browsed) {
-            run.SkipWithError("the search did not run over the list");
-            return;
-        }
-    }
-    run.SetItemsProcessed(static_cast<std::int64_t>(run.iterations() * entryCount));
+    return searchDictionary("QQQQQQQQ", cipherText.data(), plainText.data(), keyTable,
+                            textCapacity) == MatchOutcome::Browsed;
 }
-BENCHMARK(BM_MatchSearch)->Unit(benchmark::kMillisecond);
 
-// Each line's code letters in order of first appearance, as the search forms them.
-void BM_MatchSearch_Baseline(benchmark::State& run) {
-    const std::string path = bench::eightLetterListDir(entryCount) + "/08.dct";
-    static std::array<char, 65536> block;
-    for (auto _ : run) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd < 0) {
-            run.SkipWithError("cannot open the list");
-            return;
-        }
-        char line[40];
-        std::size_t used = 0;
-        std::size_t fits = 0;
+// The lines of the list that are eight equal letters, found by an early exit at the first
+// letter that differs from the line's first; the part of a line that a block cuts off is
+// carried to the front of the buffer for the next read.
+bool earlyExitSearch(const std::string& path, std::size_t* fitsOut) {
+    static std::array<char, bench::plainBlockBytes + 64> buffer;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    std::size_t fits = 0;
+    std::size_t kept = 0; // bytes of an unfinished line at the front of the buffer
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data() + kept, bench::plainBlockBytes)) > 0) {
+        const char* p = buffer.data();
+        const char* const end = p + kept + static_cast<std::size_t>(got);
         for (;;) {
-            const ssize_t got = ::read(fd, block.data(), block.size());
-            if (got <= 0) {
+            const char* const lineEnd =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (lineEnd == nullptr) {
                 break;
             }
-            for (ssize_t i = 0; i < got; ++i) {
-                const char c = block[static_cast<std::size_t>(i)];
-                if (c == '\r') {
-                    continue;
-                }
-                if (c != '\n') {
-                    if (used < sizeof line - 1) {
-                        line[used++] = c;
-                    }
-                    continue;
-                }
-                line[used] = '\0';
-                char code[40];
-                std::array<char, 256> seen{};
-                char next = 'A';
-                for (std::size_t k = 0; k < used; ++k) {
-                    char& mark = seen[static_cast<unsigned char>(line[k])];
-                    if (mark == 0) {
-                        mark = next++;
-                    }
-                    code[k] = mark;
-                }
-                code[used] = '\0';
-                fits += std::strcmp(code, "AAAAAAAA") == 0 ? 1 : 0;
-                used = 0;
+            std::size_t length = static_cast<std::size_t>(lineEnd - p);
+            if (length > 0 && p[length - 1] == '\r') {
+                --length;
             }
+            if (length == 8 && p[0] >= 'A' && p[0] <= 'Z') {
+                std::size_t k = 1;
+                while (k < 8 && p[k] == p[0]) {
+                    ++k;
+                }
+                fits += k == 8 ? 1 : 0;
+            }
+            p = lineEnd + 1;
         }
-        ::close(fd);
-        benchmark::DoNotOptimize(fits);
+        kept = static_cast<std::size_t>(end - p);
+        if (kept > 64) {
+            break; // no line of the list is that long
+        }
+        std::memmove(buffer.data(), p, kept);
     }
-    run.SetItemsProcessed(static_cast<std::int64_t>(run.iterations() * entryCount));
+    ::close(fd);
+    benchmark::DoNotOptimize(fits);
+    if (fitsOut != nullptr) {
+        *fitsOut = fits;
+    }
+    return got == 0;
 }
-BENCHMARK(BM_MatchSearch_Baseline)->Unit(benchmark::kMillisecond);
+
+void searchAgainstBaseline(benchmark::State& run, std::size_t entries, int rounds) {
+    const std::string dir = bench::eightLetterListDir(entries);
+    const std::string path = dir + "/08.dct";
+    const InDirectory here(dir);
+    platform::resetVideo();
+    platform::setConsoleMode(platform::ConsoleMode::Screen);
+    std::size_t fits = 1;
+    if (!earlyExitSearch(path, &fits) || fits != 0) {
+        run.SkipWithError("the baseline did not read the list through");
+        return;
+    }
+    bench::compareAlternately(run,
+                              {kitSearch, [&] { return earlyExitSearch(path, nullptr); },
+                               [&] { return bench::readBytesAlone(path); }},
+                              rounds);
+    run.SetItemsProcessed(static_cast<std::int64_t>(entries) * rounds);
+}
+
+void BM_MatchSearch200k(benchmark::State& run) {
+    searchAgainstBaseline(run, 200000, 21);
+}
+BENCHMARK(BM_MatchSearch200k)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MatchSearch2M(benchmark::State& run) {
+    searchAgainstBaseline(run, 2000000, 9);
+}
+BENCHMARK(BM_MatchSearch2M)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

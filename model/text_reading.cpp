@@ -1,7 +1,9 @@
 #include "model/text_reading.h"
 
+#include "model/contact_counter.h"
 #include "platform/dos_file.h"
 
+#include <cstring>
 #include <memory>
 
 namespace model {
@@ -26,6 +28,60 @@ void finishReading(ReadingPass& pass, LetterStatistics& s) {
         s.firstCount[letter] = s.contactTable[letter][precededBy][boundaryClass];
         s.lastCount[letter] = s.contactTable[letter][followedBy][boundaryClass];
     }
+}
+
+namespace {
+
+constexpr unsigned char ctrlZ = 26;
+
+// Counts the rest of the file from its buffer, block by block, c (read already) first.
+void countRest(platform::DosFile& file, int c, ReadingPass& pass, LetterStatistics& s) {
+    const auto counter = std::make_unique<ContactCounter>();
+    startCounting(*counter, pass);
+    countOne(*counter, static_cast<unsigned char>(c));
+    for (;;) {
+        if (file.pushedBack < platform::dosEnd && file.pos < file.len) {
+            const unsigned char* const from = file.buffer.data() + file.pos;
+            std::size_t count = file.len - file.pos;
+            if (const void* end = std::memchr(from, ctrlZ, count)) {
+                count = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - from);
+            }
+            // A CR at the end of the block is left to the file reading: its LF may be the
+            // first byte of the next block.
+            if (count > 0 && from[count - 1] == '\r') {
+                --count;
+            }
+            if (count > 0) {
+                countDosBytes(*counter, from, count);
+                file.pos += count;
+            }
+        }
+        // The buffer's end, a CR at the end of a block or a Ctrl-Z: one character read the
+        // usual way.
+        c = platform::dosGetc(file);
+        if (c == platform::dosEnd) {
+            break;
+        }
+        countOne(*counter, static_cast<unsigned char>(c));
+    }
+    finishCounting(*counter, pass, s);
+}
+
+} // namespace
+
+void readOpenFile(platform::DosFile& file, TextLayout& layout, LetterStatistics& s) {
+    ReadingPass pass;
+    int c = platform::dosGetc(file);
+    // While the layout has room: count and lay out, a character at a time.
+    for (; c != platform::dosEnd && layout.length < layout.capacity; c = platform::dosGetc(file)) {
+        const auto byte = static_cast<unsigned char>(c);
+        countCharacter(pass, s, byte);
+        layOutCharacter(layout, byte);
+    }
+    if (c != platform::dosEnd) {
+        countRest(file, c, pass, s);
+    }
+    finishReading(pass, s);
 }
 
 TextReading readCharacters(std::string_view characters) {

@@ -10,6 +10,7 @@
 
 #include "model/letter_statistics.h"
 #include "model/letters.h"
+#include "platform/dos_file.h"
 
 #include <array>
 #include <cstddef>
@@ -124,6 +125,13 @@ inline bool layOutCharacter(TextLayout& layout, unsigned char c) {
     }
     return true;
 }
+
+// Reads the rest of an open DOS text file: every character counted (the counts of
+// statistics added to), the first ones laid out while layout has room, then the end-of-text
+// steps of finishReading. The characters past the layout are counted a block at a time
+// straight from the file's buffer. Leaves the file open at its end; then call
+// finishStatistics.
+void readOpenFile(platform::DosFile& file, TextLayout& layout, LetterStatistics& s);
 
 // A whole text read: its finished statistics and its whole layout with the blank
 // decipherment beside it (same length).

@@ -3,6 +3,7 @@
 // false) to offer them one at a time, or through forEachFittingEntry to list them all.
 #pragma once
 
+#include "model/fit_plan.h"
 #include "model/key.h"
 #include "model/pattern.h"
 #include "platform/dos_file.h"
@@ -29,6 +30,7 @@ struct WordListSearch {
     char code[patternBufferSize] = {};
     char templ[patternBufferSize] = {};
     KeyTable key{};
+    FitPlan plan;
     bool open = false;
 };
 

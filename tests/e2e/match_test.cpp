@@ -5,11 +5,14 @@
 #include "tests/e2e/support/tmux_session.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +71,39 @@ TEST_F(MatchSession, EndedBrowsingLeavesTheKeyAsItWas) {
     ASSERT_TRUE(tmux_->waitFor("Command ?"));
     EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == ' '; }));
     EXPECT_EQ(e2e::keyLetterOf(*tmux_, 'Q'), ' ');
+}
+
+// A list that is a named pipe whose writer stops after its first line: the status line of
+// the pass is on the terminal while the workbench waits for the rest of the list, and the
+// offers follow once the rest comes.
+TEST_F(MatchSession, TheStatusLineIsShownBeforeTheListIsReadThrough) {
+    const std::string list = dir_.file("03.dct");
+    ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+    // Held open for reading and writing, so that the workbench's open does not wait for a
+    // writer and the pipe stays open between the two writes.
+    const int pipe = ::open(list.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    struct ClosePipe {
+        int fd;
+        ~ClosePipe() { ::close(fd); }
+    } closing{pipe};
+    const std::string firstLine = "THE\r\n";
+    ASSERT_EQ(::write(pipe, firstLine.data(), firstLine.size()),
+              static_cast<ssize_t>(firstLine.size()));
+
+    tmux_->sendKeys({"F9"});
+    ASSERT_TRUE(tmux_->waitFor("Enter pattern to match"));
+    tmux_->typeText("XQX");
+    tmux_->sendKeys({"Enter"});
+    const std::string status = "  Please wait - searching my dictionary!  ";
+    EXPECT_TRUE(tmux_->waitFor(status));
+    EXPECT_NE(tmux_->row(23).find(status), std::string::npos);
+
+    const std::string rest = "DID\r\n";
+    ASSERT_EQ(::write(pipe, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(*tmux_, 'X') == 'd'; }));
+    tmux_->sendKeys({"Escape"});
+    EXPECT_TRUE(tmux_->waitFor("Command ?"));
 }
 
 TEST_F(MatchSession, MissingListNoticeUntilAKey) {
