@@ -44,8 +44,14 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
 // more lopsided than the language of the texts solved, so each counts several times over.
 constexpr int pairWeight = 4;
 
-std::uint32_t hashPair(std::uint32_t key) {
-    return (key * 2654435761u) ^ (key >> 15);
+std::uint64_t pairKey(int first, int second) {
+    return static_cast<std::uint64_t>(first) * model::pairKeyBase +
+           static_cast<std::uint64_t>(second);
+}
+
+std::size_t hashPair(std::uint64_t key) {
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
 std::vector<std::uint32_t> buildPairSlots() {
@@ -156,8 +162,7 @@ int LanguageModel::pairBonus(int first, int second) const {
     if (first == notAWord || second == notAWord) {
         return 0;
     }
-    const std::uint32_t key =
-        static_cast<std::uint32_t>(first) * 65536u + static_cast<std::uint32_t>(second);
+    const std::uint64_t key = pairKey(first, second);
     const std::size_t mask = pairSlots_.size() - 1;
     for (std::size_t slot = hashPair(key) & mask; pairSlots_[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t index = pairSlots_[slot] - 1;

@@ -12,10 +12,11 @@ extern const unsigned char wordCosts[];
 extern const int pieceCount;
 extern const char* const pieces[];
 extern const unsigned char pieceCosts[];
-// Pairs of words (the first word's index in words times 65536 plus the second's), in rising
-// order, with how much likelier the second word is after the first: a bonus in tenths.
+// Pairs of words (the first word's index in words times pairKeyBase plus the second's), in
+// rising order, with how much likelier the second word is after the first: a bonus in tenths.
+constexpr unsigned long long pairKeyBase = 1ull << 20;
 extern const int pairCount;
-extern const unsigned int pairKeys[];
+extern const unsigned long long pairKeys[];
 extern const unsigned char pairBonuses[];
 // The cost of a symbol after three symbols within a word, symbols 0-25 for a-z and 26 for
 // the word's boundary, at index ((a * 27 + b) * 27 + c) * 27 + d.

@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
              "nation, conceived in liberty, and dedicated to the proposition that all men are "
              "created equal.",
              false},
+        // Words of written English that subtitles say seldom or never (windlass, zeal),
+        // against a respelling and a commoner spoken word.
+        Case{"opposite the mouth of the works, on the further side of the wide wooden hearth, "
+             "was the windlass.",
+             false},
+        Case{"as it was, he did nothing with much zeal, but sport; and his time was otherwise "
+             "trifled away, without benefit from books or anything else.",
+             false},
         Case{"itisatruthuniversallyacknowledgedthatasinglemaninpossessionofagoodfortune", true},
         Case{"fourscoreandsevenyearsagoourfathersbroughtforthonthiscontinentanewnationconceived"
              "inlibertyanddedicatedtothepropositionthatallmenarecreatedequal",
