@@ -58,11 +58,13 @@ std::string shownKey(const TmuxSession& session, int height) {
 }
 
 // Starts the workbench in dir with args, its state directory inside dir; the terminal's
-// modes are written to before.txt and after.txt around the run.
+// modes are written to before.txt and after.txt around the run (after.txt appears whole).
 std::string workbenchCommand(const e2e::ScratchDir& dir, const std::string& args,
                              const std::string& prog = program) {
     return "sh -c 'ulimit -c 0; stty -g > before.txt; XDG_STATE_HOME=" + dir.path() + "/state " +
-           prog + " " + args + "; echo status $? > status.txt; stty -g > after.txt; " + "sleep 60'";
+           prog + " " + args +
+           "; echo status $? > status.txt; stty -g > after.part; mv after.part after.txt; " +
+           "sleep 60'";
 }
 
 bool waitForFile(const e2e::ScratchDir& dir, const std::string& name) {

@@ -31,7 +31,8 @@ struct Workspace {
 
 std::string solvaraCommand(const std::string& after = "") {
     return "sh -c " + std::string("'ulimit -c 0; stty -a > before.txt; ") +
-           e2e::programPath("solvara") + " puzzle.txt; stty -a > after.txt; " + after + "sleep 60'";
+           e2e::programPath("solvara") +
+           " puzzle.txt; stty -a > after.part; mv after.part after.txt; " + after + "sleep 60'";
 }
 
 // The pane's rows, each padded with blanks to 80 columns (capture-pane drops trailing blanks).
@@ -456,9 +457,10 @@ TEST(TerminalWorkbench, KeysEndTheProgramWhileTheFileIsRead) {
         e2e::ScratchDir dir;
         ASSERT_EQ(e2e::shellOutput("mkfifo " + dir.file("fifo") + " && echo made"), "made\n");
         // The writer opens the pipe and then says nothing for a minute.
-        const std::string command = "sh -c 'stty -a > before.txt; (sleep 60 > fifo &); " +
-                                    e2e::programPath("solvara") + " " + c.file +
-                                    "; echo $? > status.txt; stty -a > after.txt; sleep 60'";
+        const std::string command =
+            "sh -c 'stty -a > before.txt; (sleep 60 > fifo &); " + e2e::programPath("solvara") +
+            " " + c.file +
+            "; echo $? > status.txt; stty -a > after.part; mv after.part after.txt; sleep 60'";
         TmuxSession session(dir.path(), command);
         ASSERT_TRUE(session.waitFor("Please wait ... I'm working hard again!", 10000));
         session.sendKeys(c.keys);
@@ -539,7 +541,7 @@ TEST(TerminalWorkbench, ATerminalThatCannotShowTheWorkbenchIsNamed) {
         const std::string command = "sh -c 'stty -a > before.txt; " + std::string(c.unset) +
                                     e2e::programPath("solvara") +
                                     " puzzle.txt 2> err.txt; echo $? > status.txt; "
-                                    "stty -a > after.txt; sleep 60'";
+                                    "stty -a > after.part; mv after.part after.txt; sleep 60'";
         TmuxSession session(work.dir.path(), command, c.term);
         ASSERT_TRUE(waitForFile(work.dir, "after.txt", 10000));
         const std::string err = work.dir.read("err.txt");
