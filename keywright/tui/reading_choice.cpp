@@ -13,16 +13,16 @@ std::vector<ContradictedLetter> contradictedLetters(const Key& hand,
     return letters;
 }
 
-ReadingChoice chooseReading(const Key& hand, const solver::Reading& fixed,
+ReadingChoice chooseReading(const Key& hand, const solver::Reading* fixed,
                             const solver::Reading* free) {
     ReadingChoice choice;
-    choice.reading = &fixed;
+    choice.reading = fixed;
     if (free == nullptr) {
         return choice;
     }
     std::vector<ContradictedLetter> contradicted = contradictedLetters(hand, free->key);
     const double needed = droppedLetterMargin * static_cast<double>(contradicted.size());
-    if (free->score - fixed.score > needed) {
+    if (fixed == nullptr || free->score - fixed->score > needed) {
         choice.source = ReadingSource::Free;
         choice.reading = free;
         choice.contradicted = std::move(contradicted);

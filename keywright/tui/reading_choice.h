@@ -3,12 +3,14 @@
 //
 // The contract:
 // - fixed is the reading found with every letter of hand fixed; free, when there is one, the
-//   reading found with nothing fixed. Scores are natural-log probabilities of one text.
+//   reading found with nothing fixed (either may be null: no such reading). Scores are
+//   natural-log probabilities of one text.
 // - The free reading is taken only when it is clearly likelier: its score beats the fixed
 //   reading's by more than droppedLetterMargin for every hand letter it contradicts (gives
 //   the cipher letter another plain letter). A free reading that contradicts no hand letter
 //   is taken when it scores higher at all: it keeps every hand letter and is likelier.
-// - Otherwise, and whenever there is no free reading, the fixed reading is taken.
+// - Otherwise, and whenever there is no free reading, the fixed reading is taken; with
+//   neither, the choice's reading is null.
 // - contradicted lists the hand letters the free reading gives another plain letter, in
 //   alphabet order of the cipher letter, when the free reading is taken; a hand letter whose
 //   cipher letter it leaves blank is not listed. It is empty when the fixed reading is taken:
@@ -39,7 +41,7 @@ struct ContradictedLetter {
 
 struct ReadingChoice {
     ReadingSource source = ReadingSource::Fixed;
-    const solver::Reading* reading = nullptr; // points into fixed or free
+    const solver::Reading* reading = nullptr; // fixed or free; null when both are
     std::vector<ContradictedLetter> contradicted;
 };
 
@@ -47,7 +49,7 @@ struct ReadingChoice {
 std::vector<ContradictedLetter> contradictedLetters(const Key& hand,
                                                     const std::array<char, 26>& key);
 
-ReadingChoice chooseReading(const Key& hand, const solver::Reading& fixed,
+ReadingChoice chooseReading(const Key& hand, const solver::Reading* fixed,
                             const solver::Reading* free);
 
 } // namespace tui

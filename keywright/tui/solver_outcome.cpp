@@ -44,22 +44,13 @@ std::string contradictedText(const std::string& lead,
     return lead + "your " + yoursShort + " (the reading has " + readingShort + ")";
 }
 
-// The choice between the two runs' best readings; null reading when neither has one.
+// The choice between the two runs' best readings.
 ReadingChoice chooseFrom(const SolverOutcome& outcome) {
-    const bool haveFixed = !outcome.fixed.readings.empty();
-    const bool haveFree = outcome.free && !outcome.free->readings.empty();
-    if (!haveFixed && !haveFree) {
-        return {};
-    }
-    if (!haveFixed) {
-        ReadingChoice choice;
-        choice.source = ReadingSource::Free;
-        choice.reading = &outcome.free->readings.front();
-        choice.contradicted = contradictedLetters(outcome.keyAtStart, choice.reading->key);
-        return choice;
-    }
-    return chooseReading(outcome.keyAtStart, outcome.fixed.readings.front(),
-                         haveFree ? &outcome.free->readings.front() : nullptr);
+    const auto best = [](const solver::Result& result) {
+        return result.readings.empty() ? nullptr : &result.readings.front();
+    };
+    return chooseReading(outcome.keyAtStart, best(outcome.fixed),
+                         outcome.free ? best(*outcome.free) : nullptr);
 }
 
 void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const ReadingChoice& choice,
