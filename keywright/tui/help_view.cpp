@@ -21,7 +21,7 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
-    HelpLine{"Ctrl-X", "solve: the whole key from the solver, yours fixed"},
+    HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
     HelpLine{"Left Right", "previous, next letter"},
     HelpLine{"Up Down", "the line above, below"},
     HelpLine{"Home End", "the line's first, last letter"},

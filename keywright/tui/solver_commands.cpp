@@ -1,6 +1,7 @@
 // Ctrl-T (hint: the solver's plain letter for the cursor's cipher letter) and Ctrl-X (solve:
-// the whole key from the solver). The solver runs beside the key loop; its outcome becomes
-// one step of the key when it comes, unless the key has changed since it started.
+// the whole key from the solver). The solver runs beside the key loop, with the letters set
+// by hand fixed and without them; its outcome becomes one step of the key when it comes,
+// unless the key has changed since it started.
 #include "keywright/tui/commands.h"
 #include "keywright/tui/solver_outcome.h"
 
@@ -37,7 +38,9 @@ void solveCommand(WorkbenchState& state, const KeyEvent&) {
         return;
     }
     state.solverWanted = SolverWish{SolverAim::Solve, 0};
-    setStatus(state, "Solving, with your letters fixed... (the keys keep working)");
+    setStatus(state, state.key == emptyKey()
+                         ? "Solving... (the keys keep working)"
+                         : "Solving with and without your letters... (the keys keep working)");
 }
 
 } // namespace tui

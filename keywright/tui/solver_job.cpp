@@ -1,5 +1,6 @@
 #include "keywright/tui/solver_job.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace tui {
@@ -21,18 +22,34 @@ bool SolverJob::start(const std::string& text, const Key& key, const SolverWish&
     }
     running_ = true;
     cancel_ = false;
-    solver::Request request;
-    request.text = text;
+    solver::Request fixed;
+    fixed.text = text;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        request.fixed[i] = key[i] == noLetter ? 0 : key[i];
+        fixed.fixed[i] = key[i] == noLetter ? 0 : key[i];
     }
-    request.timeLimitMs = timeLimitMs;
-    request.cancel = &cancel_;
+    fixed.timeLimitMs = timeLimitMs;
+    fixed.cancel = &cancel_;
+    const bool readFree = key != emptyKey();
+    if (readFree) {
+        fixed.threads = std::max(1u, std::thread::hardware_concurrency() / 2);
+    }
     SolverOutcome outcome;
     outcome.wish = wish;
     outcome.keyAtStart = key;
-    thread_ = std::thread([this, request = std::move(request), outcome]() mutable {
-        outcome.result = solver::solve(request);
+    thread_ = std::thread([this, fixed = std::move(fixed), readFree, outcome]() mutable {
+        std::thread freeRun;
+        if (readFree) {
+            outcome.free.emplace();
+            freeRun = std::thread([&fixed, &outcome] {
+                solver::Request request = fixed;
+                request.fixed = {};
+                *outcome.free = solver::solve(request);
+            });
+        }
+        outcome.fixed = solver::solve(fixed);
+        if (freeRun.joinable()) {
+            freeRun.join();
+        }
         {
             std::lock_guard lock(mutex_);
             done_ = std::move(outcome);

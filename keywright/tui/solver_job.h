@@ -1,6 +1,8 @@
 // The automatic solver run beside the key loop, so that keys keep answering while it
 // searches: one run at a time, its result picked up by the loop when it is done (the wake
-// descriptor is written to then), cancelled when the workbench ends.
+// descriptor is written to then), cancelled when the workbench ends. A key with letters set
+// by hand is read twice at once, with those letters fixed and with nothing fixed, each
+// search on half the cores, so that a wrong hand letter can be found out.
 #pragma once
 
 #include "keywright/tui/solver_outcome.h"
@@ -21,7 +23,8 @@ class SolverJob {
     SolverJob(const SolverJob&) = delete;
     SolverJob& operator=(const SolverJob&) = delete;
 
-    // Starts a run on text with the letters of key fixed; false while one is running.
+    // Starts a run on text with the letters of key fixed (and, when key has letters, one with
+    // nothing fixed beside it); false while one is running.
     bool start(const std::string& text, const Key& key, const SolverWish& wish, int timeLimitMs);
     bool running() const { return running_; }
     // The outcome of the run that has ended, once.

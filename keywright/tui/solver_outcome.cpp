@@ -1,9 +1,14 @@
 #include "keywright/tui/solver_outcome.h"
 
+#include "keywright/tui/reading_choice.h"
+
 #include <string>
 
 namespace tui {
 namespace {
+
+// The longest message that the status line of an 80-column window shows whole.
+constexpr std::size_t statusFits = 64;
 
 std::string droppedText(const solver::Result& result) {
     if (result.dropped.empty()) {
@@ -16,12 +21,83 @@ std::string droppedText(const solver::Result& result) {
     return text;
 }
 
+// "your M=t, Q=x (the reading has M=i, Q=e)"; when that would not fit after lead, the
+// shorter "your M=t Q=x (the reading has i e)".
+std::string contradictedText(const std::string& lead,
+                             const std::vector<ContradictedLetter>& letters) {
+    std::string yours;
+    std::string reading;
+    std::string yoursShort;
+    std::string readingShort;
+    for (const ContradictedLetter& letter : letters) {
+        const std::string separator = yours.empty() ? "" : ", ";
+        const std::string space = yours.empty() ? "" : " ";
+        yours += separator + letter.cipher + "=" + letter.yours;
+        reading += separator + letter.cipher + "=" + letter.reading;
+        yoursShort += space + letter.cipher + "=" + letter.yours;
+        readingShort += space + letter.reading;
+    }
+    const std::string full = lead + "your " + yours + " (the reading has " + reading + ")";
+    if (full.size() <= statusFits) {
+        return full;
+    }
+    return lead + "your " + yoursShort + " (the reading has " + readingShort + ")";
+}
+
+// The choice between the two runs' best readings.
+ReadingChoice chooseFrom(const SolverOutcome& outcome) {
+    const auto best = [](const solver::Result& result) {
+        return result.readings.empty() ? nullptr : &result.readings.front();
+    };
+    return chooseReading(outcome.keyAtStart, best(outcome.fixed),
+                         outcome.free ? best(*outcome.free) : nullptr);
+}
+
+void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const ReadingChoice& choice,
+               const solver::Result& result, const std::string& timeUp) {
+    const char cipher = outcome.wish.hintLetter;
+    const std::size_t at = static_cast<std::size_t>(cipher - 'A');
+    const char plain = choice.reading->key[at];
+    if (plain == 0) {
+        setStatus(state, "The solver has no letter for " + std::string(1, cipher));
+        return;
+    }
+    // The cursor letter's own hand letter is said beside the hint; the others after it.
+    const char yours = state.key[at];
+    std::vector<ContradictedLetter> elsewhere;
+    for (const ContradictedLetter& letter : choice.contradicted) {
+        if (letter.cipher != cipher) {
+            elsewhere.push_back(letter);
+        }
+    }
+    const std::string against =
+        elsewhere.empty() ? "" : contradictedText("; it contradicts ", elsewhere);
+    const std::string solverDropped =
+        choice.source == ReadingSource::Fixed ? droppedText(result) : "";
+    if (yours == plain) {
+        setStatus(state, std::string("The solver agrees: ") + cipher + " is " + plain + against +
+                             solverDropped);
+        return;
+    }
+    Key after = state.key;
+    const Assignment assignment = assignLetter(after, cipher, plain);
+    changeKey(state, after);
+    std::string text = std::string("Hint: ") + cipher + " is " + plain;
+    if (yours != noLetter) {
+        text += std::string(", not your ") + yours;
+    }
+    if (assignment.takenFrom != 0) {
+        text += std::string(" (taken from ") + assignment.takenFrom + ")";
+    }
+    setStatus(state, text + timeUp + against + solverDropped);
+}
+
 } // namespace
 
 void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
-    const solver::Result& result = outcome.result;
     const bool hint = outcome.wish.aim == SolverAim::Hint;
-    if (result.readings.empty()) {
+    const ReadingChoice choice = chooseFrom(outcome);
+    if (choice.reading == nullptr) {
         setStatus(state, "The solver found no reading", true);
         return;
     }
@@ -30,31 +106,15 @@ void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
                              (hint ? "Ctrl-T" : "Ctrl-X") + " again");
         return;
     }
-    const std::array<char, 26>& reading = result.readings.front().key;
+    const solver::Result& result =
+        choice.source == ReadingSource::Fixed ? outcome.fixed : *outcome.free;
     const std::string timeUp =
         result.outcome == solver::Outcome::TimeUp ? " (the best found in the time)" : "";
     if (hint) {
-        const char cipher = outcome.wish.hintLetter;
-        const char plain = reading[static_cast<std::size_t>(cipher - 'A')];
-        if (plain == 0) {
-            setStatus(state, "The solver has no letter for " + std::string(1, cipher));
-            return;
-        }
-        if (state.key[static_cast<std::size_t>(cipher - 'A')] == plain) {
-            setStatus(state, std::string("The solver agrees: ") + cipher + " is " + plain +
-                                 droppedText(result));
-            return;
-        }
-        Key after = state.key;
-        const Assignment assignment = assignLetter(after, cipher, plain);
-        changeKey(state, after);
-        std::string text = std::string("Hint: ") + cipher + " is " + plain;
-        if (assignment.takenFrom != 0) {
-            text += std::string(" (taken from ") + assignment.takenFrom + ")";
-        }
-        setStatus(state, text + timeUp + droppedText(result));
+        applyHint(state, outcome, choice, result, timeUp);
         return;
     }
+    const std::array<char, 26>& reading = choice.reading->key;
     Key after = emptyKey();
     for (std::size_t i = 0; i < after.size(); ++i) {
         after[i] = reading[i] == 0 ? noLetter : reading[i];
@@ -64,6 +124,10 @@ void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
         return;
     }
     changeKey(state, after);
+    if (!choice.contradicted.empty()) {
+        setStatus(state, contradictedText("Solved; dropped ", choice.contradicted) + timeUp);
+        return;
+    }
     setStatus(state, "Solved: the key from the solver, Ctrl-Z takes it back" + timeUp +
                          droppedText(result));
 }

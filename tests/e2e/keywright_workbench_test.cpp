@@ -423,6 +423,40 @@ TEST_P(Workbench, HintAndSolveFromTheSolver) {
     quit(*session);
 }
 
+TEST_P(Workbench, TheSolverDropsAWrongHandLetterAndSaysSo) {
+    const std::string sample = "08-long-austen";
+    const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
+    dir.write("puzzle.txt", text);
+    const std::string solved = answerKey(sample, text);
+    auto session = start("puzzle.txt");
+    // A slip: t for the first letter, M, which stands for i.
+    session->typeText("t");
+    ASSERT_TRUE(waitForKey(*session, height(), "............t............."));
+    session->sendKeys({"C-x"});
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] { return session->row(statusRow(height())).find("Solved") != std::string::npos; },
+        15000));
+    EXPECT_TRUE(waitForStatus(*session, height(), "Solved; dropped your M=t (the reading has M=i)"))
+        << session->row(statusRow(height()));
+    EXPECT_TRUE(waitForKey(*session, height(), solved)) << shownKey(*session, height());
+    EXPECT_EQ(session->row(2).substr(0, 40), " it is a truth universally acknowledged,");
+    // The solve is one step: Ctrl-Z gives the slip back.
+    session->sendKeys({"C-z"});
+    EXPECT_TRUE(waitForKey(*session, height(), "............t............."));
+    EXPECT_EQ(dotted(session->row(2)).substr(0, 14), " t. t. . .....");
+    // A hint on M, too, is the letter of the likelier reading.
+    session->sendKeys({"Home", "C-t"});
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            return session->row(statusRow(height())).find("Hint: M is i, not your t") !=
+                   std::string::npos;
+        },
+        15000))
+        << session->row(statusRow(height()));
+    EXPECT_TRUE(waitForKey(*session, height(), "............i............."));
+    quit(*session);
+}
+
 TEST_P(Workbench, KeysKeepWorkingWhileTheSolverSearches) {
     // Words of letters drawn at random: no reading converges, so the search runs to its
     // time limit of two seconds.

@@ -1,5 +1,7 @@
 // What the solver's answer does: a hint is one letter, a solve the whole key, each one step;
-// an answer to a key that has changed since is not taken; dropped letters are said.
+// an answer to a key that has changed since is not taken; dropped letters are said; of the
+// readings with and without the hand letters, the clearly likelier one is taken.
+#include "keywright/tui/reading_choice.h"
 #include "keywright/tui/solver_outcome.h"
 #include "tests/keywright_tui/workbench_fixture.h"
 
@@ -23,7 +25,7 @@ solver::Result resultWith(const std::string& key) {
 
 tui::SolverOutcome outcomeOf(const tui::WorkbenchState& state, tui::SolverAim aim, char hint,
                              const std::string& key) {
-    return tui::SolverOutcome{tui::SolverWish{aim, hint}, state.key, resultWith(key)};
+    return tui::SolverOutcome{tui::SolverWish{aim, hint}, state.key, resultWith(key), {}};
 }
 
 // QXZ read as "the": Q=t, X=h, Z=e.
@@ -60,7 +62,7 @@ TEST(SolverOutcome, DroppedLettersAreSaid) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ");
     kwtest::typeText(state, "q");
     tui::SolverOutcome outcome = outcomeOf(state, tui::SolverAim::Solve, 0, solved);
-    outcome.result.dropped.push_back({'Q', 'q', solver::DropReason::NotInText});
+    outcome.fixed.dropped.push_back({'Q', 'q', solver::DropReason::NotInText});
     tui::applySolverOutcome(state, outcome);
     EXPECT_EQ(keyText(state.key), solved);
     EXPECT_NE(state.status.find("dropped to find a reading: Q=q"), std::string::npos)
@@ -85,7 +87,7 @@ TEST(SolverOutcome, AnAnswerToAnOlderKeyIsNotTaken) {
 
 TEST(SolverOutcome, NoReadingAndNoLetter) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ");
-    tui::SolverOutcome none{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key, {}};
+    tui::SolverOutcome none{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key, {}, {}};
     tui::applySolverOutcome(state, none);
     EXPECT_EQ(state.status, "The solver found no reading");
     tui::applySolverOutcome(
@@ -106,6 +108,109 @@ TEST(SolverOutcome, TheKeysAskForTheSolverOnce) {
     tui::WorkbenchState none = kwtest::stateFromText("123");
     tui::handleKey(none, kwtest::ctrl('X'));
     EXPECT_FALSE(none.solverWanted);
+}
+
+} // namespace
+
+namespace {
+
+// A key as 26 characters from pairs such as "M=i O=t" ('.' for the other letters).
+std::string keyOf(const std::string& pairs) {
+    std::string key(26, '.');
+    for (std::size_t at = 0; at + 2 < pairs.size(); at += 4) {
+        key[static_cast<std::size_t>(pairs[at] - 'A')] = pairs[at + 2];
+    }
+    return key;
+}
+
+tui::Key handKey(const std::string& key) {
+    tui::Key hand = tui::emptyKey();
+    for (std::size_t i = 0; i < 26; ++i) {
+        hand[i] = key[i] == '.' ? tui::noLetter : key[i];
+    }
+    return hand;
+}
+
+solver::Result scoredResult(const std::string& key, double score) {
+    solver::Result result = resultWith(key);
+    result.readings.front().score = score;
+    return result;
+}
+
+// "MO MR K OEXOF" is "it is a truth": the right key, and the one a slip on M leads to.
+const std::string truth = keyOf("E=r F=h K=a M=i O=t R=s X=u");
+const std::string afterSlip = keyOf("E=r F=h K=a M=t O=c R=s X=u");
+
+TEST(SolverOutcome, TheClearlyLikelierReadingIsTakenAndTheLettersItDropsNamed) {
+    struct Case {
+        const char* what;
+        tui::SolverAim aim;
+        std::string hand; // the letters set by hand
+        std::string fixedKey;
+        double fixedScore;
+        std::string freeKey; // empty: no run without the hand letters
+        double freeScore;
+        std::string keyAfter;
+        std::string status;
+    };
+    const double margin = tui::droppedLetterMargin;
+    const Case cases[] = {
+        {"no hand letters: the one reading", tui::SolverAim::Solve, keyOf(""), truth, -50, "", 0,
+         truth, "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"a right hand letter, both readings alike", tui::SolverAim::Solve, keyOf("M=i"), truth,
+         -50, truth, -50, truth, "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"a right hand letter the model likes less, by less than the margin", tui::SolverAim::Solve,
+         keyOf("K=a"), truth, -50, keyOf("E=r F=h K=o M=i O=t R=s X=u"), -50 + 0.8 * margin, truth,
+         "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"a wrong hand letter, dropped and named", tui::SolverAim::Solve, keyOf("M=t"), afterSlip,
+         -150, truth, -50, truth, "Solved; dropped your M=t (the reading has M=i)"},
+        {"a wrong hand letter beside a right one, which stays", tui::SolverAim::Solve,
+         keyOf("K=a M=t"), afterSlip, -150, truth, -50, truth,
+         "Solved; dropped your M=t (the reading has M=i)"},
+        {"two wrong hand letters need the margin twice", tui::SolverAim::Solve, keyOf("M=t O=c"),
+         afterSlip, -50 - 1.5 * margin, truth, -50, afterSlip,
+         "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"two wrong hand letters beyond it", tui::SolverAim::Solve, keyOf("M=t O=c"), afterSlip,
+         -50 - 2.5 * margin, truth, -50, truth,
+         "Solved; dropped your M=t, O=c (the reading has M=i, O=t)"},
+        {"a likelier reading with every hand letter kept", tui::SolverAim::Solve, keyOf("M=i"),
+         keyOf("E=r F=h K=o M=i O=t R=s X=u"), -60, truth, -50, truth,
+         "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"a hint over the cursor letter's own wrong hand letter", tui::SolverAim::Hint,
+         keyOf("M=t"), afterSlip, -150, truth, -50, keyOf("M=i"), "Hint: M is i, not your t"},
+        {"a hint from a reading against a hand letter elsewhere", tui::SolverAim::Hint,
+         keyOf("O=c"), afterSlip, -150, truth, -50, keyOf("M=i O=c"),
+         "Hint: M is i; it contradicts your O=c (the reading has O=t)"},
+        {"a hint from the fixed reading when the other is not clearly likelier",
+         tui::SolverAim::Hint, keyOf("O=c"), afterSlip, -50 - 0.5 * margin, truth, -50,
+         keyOf("M=t O=c"), "Hint: M is t"},
+    };
+    for (const Case& c : cases) {
+        tui::WorkbenchState state = kwtest::stateFromText("MO MR K OEXOF");
+        tui::changeKey(state, handKey(c.hand));
+        tui::SolverOutcome outcome{
+            tui::SolverWish{c.aim, 'M'}, state.key, scoredResult(c.fixedKey, c.fixedScore), {}};
+        if (!c.freeKey.empty()) {
+            outcome.free = scoredResult(c.freeKey, c.freeScore);
+        }
+        tui::applySolverOutcome(state, outcome);
+        EXPECT_EQ(keyText(state.key), c.keyAfter) << c.what;
+        EXPECT_EQ(state.status, c.status) << c.what;
+        tui::handleKey(state, kwtest::ctrl('Z')); // the answer is one step
+        EXPECT_EQ(keyText(state.key), c.hand) << c.what;
+    }
+}
+
+TEST(SolverOutcome, ManyDroppedLettersAreNamedShortly) {
+    tui::WorkbenchState state = kwtest::stateFromText("MO MR K OEXOF");
+    const std::string hand = keyOf("E=b F=d K=o M=t O=c R=l X=y");
+    tui::changeKey(state, handKey(hand));
+    tui::SolverOutcome outcome{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key,
+                               scoredResult(hand, -900), scoredResult(truth, -50)};
+    tui::applySolverOutcome(state, outcome);
+    EXPECT_EQ(keyText(state.key), truth);
+    EXPECT_EQ(state.status,
+              "Solved; dropped your E=b F=d K=o M=t O=c R=l X=y (the reading has r h a i t s u)");
 }
 
 } // namespace
