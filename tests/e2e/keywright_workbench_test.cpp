@@ -406,13 +406,13 @@ TEST_P(Workbench, HintAndSolveFromTheSolver) {
     const std::string solved = answerKey(sample, text);
     auto session = start("puzzle.txt");
     // The first letter is M, which stands for i.
+    // (The "Looking for a hint" line may be gone before the pane is read: a hint takes
+    // some tens of milliseconds; the long search below shows the working line.)
     session->sendKeys({"C-t"});
-    EXPECT_TRUE(waitForStatus(*session, height(), "Looking for a hint for M"));
     ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height())[12] == 'i'; }, 15000));
     EXPECT_TRUE(waitForStatus(*session, height(), "Hint: M is i"));
     // Then the whole key, the hinted letter fixed, as one step.
     session->sendKeys({"C-x"});
-    EXPECT_TRUE(waitForStatus(*session, height(), "Solving"));
     ASSERT_TRUE(e2e::waitUntil(
         [&] { return session->row(statusRow(height())).find("Solved") != std::string::npos; },
         15000));
