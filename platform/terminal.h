@@ -19,6 +19,11 @@ bool startTerminal();
 // Why startTerminal failed, one line without its line end.
 const char* terminalProblem();
 
+// For other full-screen programs: nullptr when TERM names a terminal type that can show a
+// full screen, otherwise one line saying why (TERM not set, a type without a terminfo entry
+// or database, a type that cannot place the cursor). Leaves no terminfo entry loaded.
+const char* terminalTypeProblem();
+
 // Shows the image one last time and gives the terminal back. With keepImage the final
 // image stays on the terminal's normal screen, the cursor where the image's cursor stands.
 void stopTerminal(bool keepImage);

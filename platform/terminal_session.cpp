@@ -158,6 +158,14 @@ const char* terminalProblem() {
     return problem.data();
 }
 
+const char* terminalTypeProblem() {
+    const bool usable = terminalTypeUsable();
+    if (cur_term != nullptr) {
+        del_curterm(cur_term);
+    }
+    return usable ? nullptr : problem.data();
+}
+
 bool startTerminal() {
     if (active) {
         return true;

@@ -7,6 +7,7 @@
 #include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
+#include "platform/terminal.h"
 
 #include <cerrno>
 #include <clocale>
@@ -170,6 +171,10 @@ int runWorkbench(int argc, char** argv) {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
         std::fputs("keywright: the workbench needs a terminal (standard input and output)\n",
                    stderr);
+        return 1;
+    }
+    if (const char* problem = platform::terminalTypeProblem()) {
+        std::fprintf(stderr, "keywright: %s\n", problem);
         return 1;
     }
     tui::Terminal terminal;

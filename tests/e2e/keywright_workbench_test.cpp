@@ -491,6 +491,43 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Workbench, ::testing::Values(Size{80, 24}, Size{
                                     std::to_string(info.param.height);
                          });
 
+// A terminal type that cannot show the workbench is named in one line on standard error,
+// before anything is drawn, and the terminal is left as it was.
+TEST(WorkbenchErrors, AnUnusableTerminalTypeIsNamed) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    struct Case {
+        std::string term;
+        std::string unset;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"dumb", "", "keywright: the terminal type TERM=dumb cannot place the cursor\n"},
+        {"no-such-terminal", "",
+         "keywright: the terminal type TERM=no-such-terminal is unknown (it has no terminfo "
+         "entry)\n"},
+        {"xterm-256color", "env -u TERM ",
+         "keywright: TERM is not set, so the type of the terminal is unknown\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term + " " + c.unset);
+        e2e::ScratchDir dir;
+        dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+        const std::string command = "sh -c 'stty -g > before.txt; " + c.unset + program +
+                                    " puzzle.txt 2> err.txt; echo $? > status.txt; "
+                                    "stty -g > after.part; mv after.part after.txt; sleep 60'";
+        TmuxSession session(dir.path(), command, c.term, 80, 24);
+        ASSERT_TRUE(waitForFile(dir, "after.txt"));
+        EXPECT_EQ(dir.read("err.txt"), c.cause);
+        EXPECT_EQ(dir.read("status.txt"), "1\n");
+        EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+        for (const std::string& row : session.capture()) {
+            EXPECT_EQ(row, "") << "nothing drawn";
+        }
+    }
+}
+
 TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
     e2e::ScratchDir dir;
     dir.write("puzzle.txt", "QXZ\n");
