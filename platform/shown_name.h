@@ -11,6 +11,10 @@ namespace platform {
 // 127) becomes '?'; anywhere else (a pipe, a file) the bytes are kept exactly.
 std::string shownName(std::string_view name, bool onTerminal);
 
+// A text as a program prints it, so that the text cannot drive the terminal: as shownName,
+// but line feeds and tabs are kept, since they only lay the text out.
+std::string shownText(std::string_view text, bool onTerminal);
+
 // Whether standard output is a terminal, the onTerminal of the tools' messages.
 bool outputIsTerminal();
 

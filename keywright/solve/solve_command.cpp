@@ -2,11 +2,13 @@
 
 #include "keywright/solve/read_cipher_file.h"
 #include "keywright/solve/solve_options.h"
+#include "platform/shown_name.h"
 #include "solver/solve.h"
 
 #include <cstdio>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace keywright {
@@ -28,8 +30,10 @@ constexpr const char* usage =
     "  --help            show this help\n"
     "  --version         show the version\n";
 
+// One line on standard error; names and option values in it cannot drive a terminal.
 void report(const std::string& line) {
-    std::fprintf(stderr, "keywright solve: %s\n", line.c_str());
+    const std::string shown = platform::shownName(line, ::isatty(STDERR_FILENO) == 1);
+    std::fprintf(stderr, "keywright solve: %s\n", shown.c_str());
 }
 
 std::string keyLine(const std::array<char, 26>& key) {
@@ -63,7 +67,10 @@ void printReading(const std::string& text, const solver::Reading& reading, bool 
     if (!plain.empty() && plain.back() != '\n') {
         plain += '\n';
     }
-    std::fputs(plain.c_str(), stdout);
+    // Every byte of the text is printed (a NUL among them); on a terminal its control
+    // characters are shown as '?' so that the text cannot drive the terminal.
+    const std::string shown = platform::shownText(plain, platform::outputIsTerminal());
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::printf("%s\n", keyLine(reading.key).c_str());
     if (withScore) {
         std::printf("score: %.1f\n", reading.score);

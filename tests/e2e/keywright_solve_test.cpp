@@ -29,6 +29,16 @@ const std::string franklinReading =
     "early to bed and early to rise, 1706: makes a man healthy, wealthy and wise.\n"
     "key: iol.mstn.bd.ea...y.h.rkw..\n";
 
+// The text with an escape, a bell and a NUL after its first comma: bytes without letters, so
+// the reading is the same.
+std::string controlled(const std::string& text) {
+    std::string out = text;
+    out.insert(out.find(',') + 1, std::string("\x1b"
+                                              "7\a\0",
+                                              4));
+    return out;
+}
+
 // Runs keywright; a solve gets a time limit far beyond its need, so that its search ends
 // by itself (and its output is the seed's) on a slow build too.
 std::string run(std::vector<std::string> args, const std::string& dir, const std::string& input,
@@ -53,6 +63,8 @@ TEST(KeywrightSolve, PrintsTheDeciphermentAndTheKeyByteForByte) {
         {{"solve", "--seed", "1", "shakespeare.txt"}, "", shakespeareReading},
         {{"solve", "--seed", "5", "--threads", "1", "franklin.txt"}, "", franklinReading},
         {{"solve", "--seed=2", "-"}, shakespeare, shakespeareReading},
+        // Control characters and a NUL reach a pipe exactly as they are in the text.
+        {{"solve", "--seed", "1", "-"}, controlled(shakespeare), controlled(shakespeareReading)},
     };
     for (const Case& c : cases) {
         e2e::RunResult result;
@@ -166,8 +178,7 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
         {{"solve"},
          "keywright solve: no cipher file given (keywright solve FILE, or - for standard input) "
          "(see keywright solve --help)\n"},
-        {{"cipher.txt"},
-         "keywright: the workbench needs a terminal (standard input and output)\n"},
+        {{"cipher.txt"}, "keywright: the workbench needs a terminal (standard input and output)\n"},
     };
     for (const Case& c : cases) {
         e2e::RunResult result;

@@ -26,4 +26,23 @@ TEST(ShownName, ControlCharactersBecomeQuestionMarksOnATerminalOnly) {
     }
 }
 
+TEST(ShownText, KeepsLineFeedsAndTabsAndShowsOtherControlsAsQuestionMarks) {
+    struct {
+        std::string text;
+        std::string onTerminal;
+    } cases[] = {
+        {"two\nlines\n", "two\nlines\n"},
+        {"a\tb", "a\tb"},
+        {"dos\r\n", "dos?\n"},
+        {"\x1b]2;TITLE\a\x1b[2J", "?]2;TITLE??[2J"},
+        {std::string("nul\0here\x7f", 9), "nul?here?"},
+        {"\xC3\xA9 ~!", "\xC3\xA9 ~!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::shownText(c.text, true), c.onTerminal) << c.text;
+        EXPECT_EQ(platform::shownText(c.text, false), c.text)
+            << "a pipe gets the bytes as they are";
+    }
+}
+
 } // namespace
