@@ -7,6 +7,7 @@
 #include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
+#include "platform/shown_name.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -25,26 +26,35 @@
 namespace {
 
 constexpr const char* usageText =
-    "Usage: keywright [--fresh] FILE\n"
+    "Usage: keywright [--fresh] [--solve-time MS] FILE\n"
     "       keywright solve [OPTIONS] FILE\n"
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
     "Press ? in the workbench for its keys; see keywright solve --help for the solver's.\n"
-    "  --fresh     start with an empty key, ignoring the saved one\n"
-    "  --help      show this text\n"
-    "  --version   show the version\n";
+    "  --fresh          start with an empty key, ignoring the saved one\n"
+    "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n";
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
 constexpr std::size_t fileSizeLimit = 64u << 20;
 constexpr std::size_t sessionSizeLimit = 4096;
-// How long the solver may search for a hint or a solve.
-constexpr int solverTimeLimitMs = 2000;
+// How long the solver may search for a hint or a solve, unless --solve-time says otherwise,
+// and the longest that may be asked.
+constexpr int defaultSolveTimeMs = 2000;
+constexpr long longestSolveTimeMs = 3600000;
 
 struct Options {
     bool fresh = false;
+    int solveTimeMs = defaultSolveTimeMs;
     const char* file = nullptr;
 };
 
 enum class Parse { Run, Help, Version, Error };
+
+// A name or an argument as a message on standard error shows it: it cannot drive a terminal.
+std::string shown(const char* text) {
+    return platform::shownName(text, ::isatty(STDERR_FILENO) == 1);
+}
 
 Parse parseArguments(int argc, char** argv, Options& options) {
     bool optionsEnded = false;
@@ -59,9 +69,23 @@ Parse parseArguments(int argc, char** argv, Options& options) {
                 return Parse::Version;
             } else if (std::strcmp(argument, "--fresh") == 0) {
                 options.fresh = true;
+            } else if (std::strcmp(argument, "--solve-time") == 0) {
+                const char* value = i + 1 < argc ? argv[++i] : "";
+                char* end = nullptr;
+                errno = 0;
+                const long ms = std::strtol(value, &end, 10);
+                if (*value == '\0' || *end != '\0' || errno != 0 || ms < 1 ||
+                    ms > longestSolveTimeMs) {
+                    std::fprintf(stderr,
+                                 "keywright: bad --solve-time '%s': give milliseconds, 1 to %ld "
+                                 "(try keywright --help)\n",
+                                 shown(value).c_str(), longestSolveTimeMs);
+                    return Parse::Error;
+                }
+                options.solveTimeMs = static_cast<int>(ms);
             } else {
                 std::fprintf(stderr, "keywright: unknown option %s (try keywright --help)\n",
-                             argument);
+                             shown(argument).c_str());
                 return Parse::Error;
             }
             continue;
@@ -83,12 +107,14 @@ Parse parseArguments(int argc, char** argv, Options& options) {
 bool readWholeFile(const char* name, std::string& bytes) {
     const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "keywright: cannot open %s: %s\n", name, std::strerror(errno));
+        const char* reason = std::strerror(errno); // before shown(), which may set errno
+        std::fprintf(stderr, "keywright: cannot open %s: %s\n", shown(name).c_str(), reason);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "keywright: %s is a directory, not a cipher file\n", name);
+        std::fprintf(stderr, "keywright: %s is a directory, not a cipher file\n",
+                     shown(name).c_str());
         ::close(fd);
         return false;
     }
@@ -99,7 +125,8 @@ bool readWholeFile(const char* name, std::string& bytes) {
             continue;
         }
         if (n < 0) {
-            std::fprintf(stderr, "keywright: cannot read %s: %s\n", name, std::strerror(errno));
+            const char* reason = std::strerror(errno); // before shown(), which may set errno
+            std::fprintf(stderr, "keywright: cannot read %s: %s\n", shown(name).c_str(), reason);
             ::close(fd);
             return false;
         }
@@ -108,8 +135,8 @@ bool readWholeFile(const char* name, std::string& bytes) {
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > fileSizeLimit) {
-            std::fprintf(stderr, "keywright: %s is too large (more than %zu MB)\n", name,
-                         fileSizeLimit >> 20);
+            std::fprintf(stderr, "keywright: %s is too large (more than %zu MB)\n",
+                         shown(name).c_str(), fileSizeLimit >> 20);
             ::close(fd);
             return false;
         }
@@ -233,7 +260,7 @@ int runWorkbench(int argc, char** argv) {
             }
         }
         if (state.solverWanted && !solverJob.running()) {
-            solverJob.start(solverText, state.key, *state.solverWanted, solverTimeLimitMs);
+            solverJob.start(solverText, state.key, *state.solverWanted, options.solveTimeMs);
             state.solverWanted.reset();
             state.solverBusy = true;
         }

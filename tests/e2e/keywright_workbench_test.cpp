@@ -399,24 +399,28 @@ std::string answerKey(const std::string& sample, const std::string& cipherText) 
     return key;
 }
 
+// A solve time far beyond the search's need, so that it ends by itself (three starts that
+// agree) and gives its sure reading on a slow build too.
+const std::string solveUntilSure = "--solve-time 600000";
+
 TEST_P(Workbench, HintAndSolveFromTheSolver) {
     const std::string sample = "08-long-austen";
     const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
     dir.write("puzzle.txt", text);
     const std::string solved = answerKey(sample, text);
-    auto session = start("puzzle.txt");
+    auto session = start(solveUntilSure + " puzzle.txt");
     // The first letter is M, which stands for i.
     // (The "Looking for a hint" line may be gone before the pane is read: a hint takes
     // some tens of milliseconds; the long search below shows the working line.)
     session->sendKeys({"C-t"});
-    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height())[12] == 'i'; }, 15000));
+    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height())[12] == 'i'; }, 60000));
     EXPECT_TRUE(waitForStatus(*session, height(), "Hint: M is i"));
     // Then the whole key, the hinted letter fixed, as one step.
     session->sendKeys({"C-x"});
     ASSERT_TRUE(e2e::waitUntil(
         [&] { return session->row(statusRow(height())).find("Solved") != std::string::npos; },
-        15000));
-    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height()) == solved; }, 15000))
+        60000));
+    ASSERT_TRUE(e2e::waitUntil([&] { return shownKey(*session, height()) == solved; }, 60000))
         << shownKey(*session, height());
     session->sendKeys({"C-z"});
     EXPECT_TRUE(waitForKey(*session, height(), "............i............."));
@@ -428,14 +432,14 @@ TEST_P(Workbench, TheSolverDropsAWrongHandLetterAndSaysSo) {
     const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
     dir.write("puzzle.txt", text);
     const std::string solved = answerKey(sample, text);
-    auto session = start("puzzle.txt");
+    auto session = start(solveUntilSure + " puzzle.txt");
     // A slip: t for the first letter, M, which stands for i.
     session->typeText("t");
     ASSERT_TRUE(waitForKey(*session, height(), "............t............."));
     session->sendKeys({"C-x"});
     ASSERT_TRUE(e2e::waitUntil(
         [&] { return session->row(statusRow(height())).find("Solved") != std::string::npos; },
-        15000));
+        60000));
     EXPECT_TRUE(waitForStatus(*session, height(), "Solved; dropped your M=t (the reading has M=i)"))
         << session->row(statusRow(height()));
     EXPECT_TRUE(waitForKey(*session, height(), solved)) << shownKey(*session, height());
@@ -451,7 +455,7 @@ TEST_P(Workbench, TheSolverDropsAWrongHandLetterAndSaysSo) {
             return session->row(statusRow(height())).find("Hint: M is i, not your t") !=
                    std::string::npos;
         },
-        15000))
+        60000))
         << session->row(statusRow(height()));
     EXPECT_TRUE(waitForKey(*session, height(), "............i............."));
     quit(*session);
@@ -543,6 +547,15 @@ TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
         {{}, "keywright: no FILE given (try keywright --help)\n"},
         {{"--colour", "puzzle.txt"}, "keywright: unknown option --colour (try keywright --help)\n"},
         {{"puzzle.txt", "other.txt"}, "keywright: one FILE only (try keywright --help)\n"},
+        {{"--solve-time", "0", "puzzle.txt"},
+         "keywright: bad --solve-time '0': give milliseconds, 1 to 3600000 (try keywright "
+         "--help)\n"},
+        {{"--solve-time", "2s", "puzzle.txt"},
+         "keywright: bad --solve-time '2s': give milliseconds, 1 to 3600000 (try keywright "
+         "--help)\n"},
+        {{"--solve-time"},
+         "keywright: bad --solve-time '': give milliseconds, 1 to 3600000 (try keywright "
+         "--help)\n"},
     };
     for (const Case& c : cases) {
         const e2e::RunResult result = e2e::runProgram(program, c.args, dir.path());
