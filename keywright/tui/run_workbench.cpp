@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -125,16 +124,33 @@ int columnsOf(char32_t c) {
 // The saved key of this text, when there is one and it can be trusted.
 void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
                     std::uint64_t hash, std::size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Without blocking, so that a FIFO in its place cannot hold the workbench up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return;
     }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     // A session file is a few lines: anything much longer is no session file.
-    std::string content(sessionSizeLimit + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    std::string content;
+    if (regular) {
+        content.resize(sessionSizeLimit + 1);
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        content.resize(got);
+    }
+    ::close(fd);
     tui::SavedSession saved;
-    if (content.size() > sessionSizeLimit ||
+    if (!regular || content.size() > sessionSizeLimit ||
         tui::parseSession(content, hash, size, saved) != tui::SessionRead::Restored) {
         tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
         return;

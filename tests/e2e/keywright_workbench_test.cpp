@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -255,6 +256,40 @@ TEST_P(Workbench, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
         std::ofstream(entry.path(), std::ios::trunc) << content;
     }
     {
+        auto session = start("puzzle.txt");
+        EXPECT_TRUE(waitForStatus(*session, height(), "damaged and is ignored"));
+        EXPECT_EQ(shownKey(*session, height()), "..........................");
+        quit(*session);
+    }
+}
+
+TEST_P(Workbench, ASessionPathThatIsNoFileIsIgnoredWithoutWaiting) {
+    // What may stand where the session file should: none of it may hold the workbench up.
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    };
+    dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+    {
+        auto session = start("puzzle.txt");
+        session->typeText("t");
+        ASSERT_TRUE(waitForKey(*session, height(), "................t........."));
+        quit(*session);
+    }
+    std::string sessionFile;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("state/keywright"))) {
+        sessionFile = entry.path().string();
+    }
+    ASSERT_FALSE(sessionFile.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("after.txt"));
+        std::filesystem::remove_all(sessionFile);
+        c.make(sessionFile);
         auto session = start("puzzle.txt");
         EXPECT_TRUE(waitForStatus(*session, height(), "damaged and is ignored"));
         EXPECT_EQ(shownKey(*session, height()), "..........................");
