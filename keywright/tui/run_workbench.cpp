@@ -7,6 +7,7 @@
 #include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
+#include "platform/shown_name.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -38,6 +39,12 @@ constexpr std::size_t sessionSizeLimit = 4096;
 // How long the solver may search for a hint or a solve.
 constexpr int solverTimeLimitMs = 2000;
 
+// One line on standard error; a file name or an option in it cannot drive a terminal.
+void report(const std::string& line) {
+    const std::string shown = platform::shownName(line, ::isatty(STDERR_FILENO) == 1);
+    std::fprintf(stderr, "keywright: %s\n", shown.c_str());
+}
+
 struct Options {
     bool fresh = false;
     const char* file = nullptr;
@@ -59,8 +66,7 @@ Parse parseArguments(int argc, char** argv, Options& options) {
             } else if (std::strcmp(argument, "--fresh") == 0) {
                 options.fresh = true;
             } else {
-                std::fprintf(stderr, "keywright: unknown option %s (try keywright --help)\n",
-                             argument);
+                report(std::string("unknown option ") + argument + " (try keywright --help)");
                 return Parse::Error;
             }
             continue;
@@ -82,12 +88,12 @@ Parse parseArguments(int argc, char** argv, Options& options) {
 bool readWholeFile(const char* name, std::string& bytes) {
     const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "keywright: cannot open %s: %s\n", name, std::strerror(errno));
+        report(std::string("cannot open ") + name + ": " + std::strerror(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "keywright: %s is a directory, not a cipher file\n", name);
+        report(std::string(name) + " is a directory, not a cipher file");
         ::close(fd);
         return false;
     }
@@ -98,7 +104,7 @@ bool readWholeFile(const char* name, std::string& bytes) {
             continue;
         }
         if (n < 0) {
-            std::fprintf(stderr, "keywright: cannot read %s: %s\n", name, std::strerror(errno));
+            report(std::string("cannot read ") + name + ": " + std::strerror(errno));
             ::close(fd);
             return false;
         }
@@ -107,8 +113,8 @@ bool readWholeFile(const char* name, std::string& bytes) {
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > fileSizeLimit) {
-            std::fprintf(stderr, "keywright: %s is too large (more than %zu MB)\n", name,
-                         fileSizeLimit >> 20);
+            report(std::string(name) + " is too large (more than " +
+                   std::to_string(fileSizeLimit >> 20) + " MB)");
             ::close(fd);
             return false;
         }

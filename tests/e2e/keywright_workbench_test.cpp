@@ -563,6 +563,35 @@ TEST(WorkbenchErrors, AnUnusableTerminalTypeIsNamed) {
     }
 }
 
+TEST(WorkbenchErrors, ANameInAMessageCannotDriveTheTerminal) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    // Each argument carries a sequence that would set the window's title; on the terminal
+    // the message shows its control characters as '?'.
+    const std::string titled = "\x1b]2;TAKEN\x07";
+    struct Case {
+        std::string args;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"'no" + titled + "such.txt'",
+         "keywright: cannot open no?]2;TAKEN?such.txt: No such file or directory"},
+        {"'--no" + titled + "such' puzzle.txt",
+         "keywright: unknown option --no?]2;TAKEN?such (try keywright --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        e2e::ScratchDir dir;
+        dir.write("puzzle.txt", "QXZ\n");
+        dir.write("run.sh", program + " " + c.args + "\necho done\nsleep 60\n");
+        TmuxSession session(dir.path(), "sh run.sh");
+        ASSERT_TRUE(session.waitFor("done"));
+        EXPECT_EQ(session.row(0), c.shown);
+        EXPECT_EQ(session.value("#{pane_title}").find("TAKEN"), std::string::npos);
+    }
+}
+
 TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
     e2e::ScratchDir dir;
     dir.write("puzzle.txt", "QXZ\n");
