@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -43,6 +42,12 @@ constexpr std::size_t sessionSizeLimit = 4096;
 constexpr int defaultSolveTimeMs = 2000;
 constexpr long longestSolveTimeMs = 3600000;
 
+// One line on standard error; a file name or an option in it cannot drive a terminal.
+void report(const std::string& line) {
+    const std::string shown = platform::shownName(line, ::isatty(STDERR_FILENO) == 1);
+    std::fprintf(stderr, "keywright: %s\n", shown.c_str());
+}
+
 struct Options {
     bool fresh = false;
     int solveTimeMs = defaultSolveTimeMs;
@@ -50,11 +55,6 @@ struct Options {
 };
 
 enum class Parse { Run, Help, Version, Error };
-
-// A name or an argument as a message on standard error shows it: it cannot drive a terminal.
-std::string shown(const char* text) {
-    return platform::shownName(text, ::isatty(STDERR_FILENO) == 1);
-}
 
 Parse parseArguments(int argc, char** argv, Options& options) {
     bool optionsEnded = false;
@@ -76,16 +76,14 @@ Parse parseArguments(int argc, char** argv, Options& options) {
                 const long ms = std::strtol(value, &end, 10);
                 if (*value == '\0' || *end != '\0' || errno != 0 || ms < 1 ||
                     ms > longestSolveTimeMs) {
-                    std::fprintf(stderr,
-                                 "keywright: bad --solve-time '%s': give milliseconds, 1 to %ld "
-                                 "(try keywright --help)\n",
-                                 shown(value).c_str(), longestSolveTimeMs);
+                    report(std::string("bad --solve-time '") + value +
+                           "': give milliseconds, 1 to " + std::to_string(longestSolveTimeMs) +
+                           " (try keywright --help)");
                     return Parse::Error;
                 }
                 options.solveTimeMs = static_cast<int>(ms);
             } else {
-                std::fprintf(stderr, "keywright: unknown option %s (try keywright --help)\n",
-                             shown(argument).c_str());
+                report(std::string("unknown option ") + argument + " (try keywright --help)");
                 return Parse::Error;
             }
             continue;
@@ -107,14 +105,12 @@ Parse parseArguments(int argc, char** argv, Options& options) {
 bool readWholeFile(const char* name, std::string& bytes) {
     const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        const char* reason = std::strerror(errno); // before shown(), which may set errno
-        std::fprintf(stderr, "keywright: cannot open %s: %s\n", shown(name).c_str(), reason);
+        report(std::string("cannot open ") + name + ": " + std::strerror(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "keywright: %s is a directory, not a cipher file\n",
-                     shown(name).c_str());
+        report(std::string(name) + " is a directory, not a cipher file");
         ::close(fd);
         return false;
     }
@@ -125,8 +121,7 @@ bool readWholeFile(const char* name, std::string& bytes) {
             continue;
         }
         if (n < 0) {
-            const char* reason = std::strerror(errno); // before shown(), which may set errno
-            std::fprintf(stderr, "keywright: cannot read %s: %s\n", shown(name).c_str(), reason);
+            report(std::string("cannot read ") + name + ": " + std::strerror(errno));
             ::close(fd);
             return false;
         }
@@ -135,8 +130,8 @@ bool readWholeFile(const char* name, std::string& bytes) {
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > fileSizeLimit) {
-            std::fprintf(stderr, "keywright: %s is too large (more than %zu MB)\n",
-                         shown(name).c_str(), fileSizeLimit >> 20);
+            report(std::string(name) + " is too large (more than " +
+                   std::to_string(fileSizeLimit >> 20) + " MB)");
             ::close(fd);
             return false;
         }
@@ -152,16 +147,33 @@ int columnsOf(char32_t c) {
 // The saved key of this text, when there is one and it can be trusted.
 void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
                     std::uint64_t hash, std::size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Without blocking, so that a FIFO in its place cannot hold the workbench up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return;
     }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     // A session file is a few lines: anything much longer is no session file.
-    std::string content(sessionSizeLimit + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    std::string content;
+    if (regular) {
+        content.resize(sessionSizeLimit + 1);
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        content.resize(got);
+    }
+    ::close(fd);
     tui::SavedSession saved;
-    if (content.size() > sessionSizeLimit ||
+    if (!regular || content.size() > sessionSizeLimit ||
         tui::parseSession(content, hash, size, saved) != tui::SessionRead::Restored) {
         tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
         return;

@@ -22,13 +22,20 @@ std::string decipherment(const CipherText& text, const Key& key) {
 }
 
 AppendResult appendToFile(const std::string& path, std::string_view bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Without blocking, so that a FIFO at the path cannot hold the workbench up.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = std::strerror(errno);
         return AppendResult::Failed;
     }
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
+    if (!sized || !S_ISREG(before.st_mode)) {
+        ::close(fd);
+        error = "it is not a regular file";
+        return AppendResult::Failed;
+    }
     std::size_t done = 0;
     int failure = writeAll(fd, bytes, done);
     if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL) {

@@ -18,8 +18,9 @@ std::string decipherment(const CipherText& text, const Key& key);
 
 enum class AppendResult { Appended, Failed };
 
-// Appends bytes to the file at path (created when missing). When not every byte can be
-// written, the file is cut back to what it held before, and error says why.
+// Appends bytes to the file at path (created when missing); anything there that is not a
+// regular file (a FIFO, a device) is refused without waiting on it. When not every byte can
+// be written, the file is cut back to what it held before, and error says why.
 AppendResult appendToFile(const std::string& path, std::string_view bytes, std::string& error);
 
 } // namespace tui

@@ -51,6 +51,11 @@ std::optional<std::filesystem::path> findWordList(int length,
 
 ListRead fittingWords(const std::filesystem::path& list, std::string_view word, const Key& key,
                       std::vector<std::string>& out) {
+    // A FIFO or a directory by a list's name is no list, and a FIFO would never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(list, error)) {
+        return ListRead::Missing;
+    }
     std::unordered_set<std::string> offered;
     const std::string pattern(word);
     const auto outcome =

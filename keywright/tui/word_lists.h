@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> findWordList(int length,
 enum class ListRead { Read, Missing };
 
 // The entries of list that fit word (capitals) under key, in list order, as the model's
-// dictionary search reads them; a word listed twice (in either case) is given once.
+// dictionary search reads them; a word listed twice (in either case) is given once. A list
+// that is no regular file (a FIFO, a directory) is Missing, never waited on.
 ListRead fittingWords(const std::filesystem::path& list, std::string_view word, const Key& key,
                       std::vector<std::string>& out);
 

@@ -207,4 +207,19 @@ TEST(KeywrightSolve, HelpAndVersion) {
     EXPECT_EQ(result.status, 0);
 }
 
+TEST(KeywrightSolve, OutputThatCannotBeWrittenIsAFailure) {
+    e2e::ScratchDir dir;
+    dir.write("cipher.txt", franklin);
+    // Standard output on a device that is always full: nothing printed reaches it.
+    for (const std::string args : {"solve --seed 1 --time-limit 600000 cipher.txt", "solve --help",
+                                   "solve --version", "--help", "--version"}) {
+        const e2e::RunResult result = e2e::runProgram(
+            "/bin/sh", {"-c", "exec " + e2e::programPath("keywright") + " " + args + " >/dev/full"},
+            dir.path());
+        EXPECT_EQ(result.status, 1) << args;
+        EXPECT_EQ(result.err, "keywright: cannot write the output: No space left on device\n")
+            << args;
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -255,6 +256,40 @@ TEST_P(Workbench, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
         std::ofstream(entry.path(), std::ios::trunc) << content;
     }
     {
+        auto session = start("puzzle.txt");
+        EXPECT_TRUE(waitForStatus(*session, height(), "damaged and is ignored"));
+        EXPECT_EQ(shownKey(*session, height()), "..........................");
+        quit(*session);
+    }
+}
+
+TEST_P(Workbench, ASessionPathThatIsNoFileIsIgnoredWithoutWaiting) {
+    // What may stand where the session file should: none of it may hold the workbench up.
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    };
+    dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+    {
+        auto session = start("puzzle.txt");
+        session->typeText("t");
+        ASSERT_TRUE(waitForKey(*session, height(), "................t........."));
+        quit(*session);
+    }
+    std::string sessionFile;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("state/keywright"))) {
+        sessionFile = entry.path().string();
+    }
+    ASSERT_FALSE(sessionFile.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("after.txt"));
+        std::filesystem::remove_all(sessionFile);
+        c.make(sessionFile);
         auto session = start("puzzle.txt");
         EXPECT_TRUE(waitForStatus(*session, height(), "damaged and is ignored"));
         EXPECT_EQ(shownKey(*session, height()), "..........................");
@@ -529,6 +564,35 @@ TEST(WorkbenchErrors, AnUnusableTerminalTypeIsNamed) {
         for (const std::string& row : session.capture()) {
             EXPECT_EQ(row, "") << "nothing drawn";
         }
+    }
+}
+
+TEST(WorkbenchErrors, ANameInAMessageCannotDriveTheTerminal) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    // Each argument carries a sequence that would set the window's title; on the terminal
+    // the message shows its control characters as '?'.
+    const std::string titled = "\x1b]2;TAKEN\x07";
+    struct Case {
+        std::string args;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"'no" + titled + "such.txt'",
+         "keywright: cannot open no?]2;TAKEN?such.txt: No such file or directory"},
+        {"'--no" + titled + "such' puzzle.txt",
+         "keywright: unknown option --no?]2;TAKEN?such (try keywright --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        e2e::ScratchDir dir;
+        dir.write("puzzle.txt", "QXZ\n");
+        dir.write("run.sh", program + " " + c.args + "\necho done\nsleep 60\n");
+        TmuxSession session(dir.path(), "sh run.sh");
+        ASSERT_TRUE(session.waitFor("done"));
+        EXPECT_EQ(session.row(0), c.shown);
+        EXPECT_EQ(session.value("#{pane_title}").find("TAKEN"), std::string::npos);
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 using kwtest::ctrl;
@@ -144,7 +147,11 @@ TEST_F(Candidates, WordsTheListsCannotHave) {
          "The word lists hold words of 2 to 18 letters; ABCDEFGHIJKLMNOPQRS has 19."},
         {"no list of that length", "QXZR", "No word list for words of 4 letters"},
         {"nothing fits", "QQQ", "No word of 03.dct fits QQQ"},
+        {"a directory by the list's name", "QXZRST", "No word list for words of 6 letters"},
+        {"a FIFO by the list's name", "QXZRS", "No word list for words of 5 letters"},
     };
+    ASSERT_EQ(::mkfifo(dir_.file("05.dct").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_.file("06.dct"));
     for (const Case& c : cases) {
         tui::WorkbenchState state = kwtest::stateFromText(c.text);
         tui::handleKey(state, key(KeyKind::Enter));

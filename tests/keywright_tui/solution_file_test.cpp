@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,34 @@ TEST(SolutionFile, AppendsAndKeepsWhatWasThere) {
     EXPECT_EQ(tui::appendToFile(dir.file("missing/solution.sln"), "x", error),
               tui::AppendResult::Failed);
     EXPECT_FALSE(error.empty());
+}
+
+TEST(SolutionFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.sln").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("directory.sln"));
+    struct Case {
+        const char* what;
+        std::string path;
+        bool withReader; // a reader holds the FIFO open, so that opening it succeeds
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO read by another", dir.file("fifo.sln"), true, "not a regular file"},
+        {"a FIFO nobody reads", dir.file("fifo.sln"), false, "No such device"},
+        {"a device", "/dev/null", false, "not a regular file"},
+        {"a directory", dir.file("directory.sln"), false, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const int reader = c.withReader ? ::open(c.path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        ASSERT_EQ(reader >= 0, c.withReader) << c.what;
+        std::string error;
+        EXPECT_EQ(tui::appendToFile(c.path, "x\n", error), tui::AppendResult::Failed) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        if (reader >= 0) {
+            ::close(reader);
+        }
+    }
 }
 
 TEST(SolutionFile, AWriteThatFailsLeavesTheFileAsItWas) {
