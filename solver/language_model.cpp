@@ -74,12 +74,32 @@ std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
     return static_cast<std::size_t>(hash ^ (hash >> 29)) & mask;
 }
 
-std::vector<std::uint64_t> buildPrefixSlots() {
+// The listed words as lower-case text, each ended by a zero, from their letter symbols.
+std::string spellWords() {
+    std::string text(static_cast<std::size_t>(model::wordLetterCount), '\0');
+    for (int i = 0; i < model::wordLetterCount; ++i) {
+        const unsigned char symbol = model::wordLetters[i];
+        text[static_cast<std::size_t>(i)] = symbol < 26 ? static_cast<char>('a' + symbol) : '\0';
+    }
+    return text;
+}
+
+// Where each word of text begins: the words follow one another, each ended by a zero.
+std::vector<const char*> wordStarts(const std::string& text) {
+    std::vector<const char*> starts;
+    starts.reserve(static_cast<std::size_t>(model::wordCount));
+    for (std::size_t at = 0; at < text.size(); at += std::strlen(text.data() + at) + 1) {
+        starts.push_back(text.data() + at);
+    }
+    return starts;
+}
+
+std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
     std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
     std::vector<std::uint64_t> slots(size, 0);
-    for (int index = 0; index < model::wordCount; ++index) {
+    for (const char* word : words) {
         std::uint64_t hash = LanguageModel::prefixStart();
-        for (const char* c = model::words[index]; *c != '\0'; ++c) {
+        for (const char* c = word; *c != '\0'; ++c) {
             hash = LanguageModel::nextPrefix(hash, static_cast<std::uint8_t>(*c - 'a'));
             std::size_t slot = prefixSlot(hash, size - 1);
             while (slots[slot] != 0 && slots[slot] != hash) {
@@ -98,9 +118,10 @@ int wordLetterIndex(int a, int b, int c, int d) {
 } // namespace
 
 LanguageModel::LanguageModel()
-    : wordSlots_(buildSlots(model::words, model::wordCount)),
+    : wordText_(spellWords()), words_(wordStarts(wordText_)),
+      wordSlots_(buildSlots(words_.data(), model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
-      prefixSlots_(buildPrefixSlots()), inWord_(model::wordLetterCosts),
+      prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
 const LanguageModel& LanguageModel::get() {
@@ -142,11 +163,11 @@ int LanguageModel::listSize() const {
 }
 
 const char* LanguageModel::listWord(int index) const {
-    return model::words[index];
+    return words_[static_cast<std::size_t>(index)];
 }
 
 int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
-    return find(wordSlots_, model::words, letters, length);
+    return find(wordSlots_, words_.data(), letters, length);
 }
 
 int LanguageModel::listCost(int index) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace solver {
@@ -54,6 +55,8 @@ class LanguageModel {
     int find(const std::vector<std::uint32_t>& slots, const char* const* names,
              const std::uint8_t* letters, int length) const;
 
+    std::string wordText_;                   // the listed words, each ended by a zero
+    std::vector<const char*> words_;         // where each listed word begins in wordText_
     std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 for empty
     std::vector<std::uint32_t> pieceSlots_;  // the same for the pieces
     std::vector<std::uint32_t> pairSlots_;   // open addressing: pair index + 1, 0 for empty

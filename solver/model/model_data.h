@@ -4,9 +4,11 @@
 
 namespace solver::model {
 
-// Words of the word list standing alone, commonest first, lower case, with their costs.
+// Words of the word list standing alone, commonest first, with their costs. The words are
+// spelled one after another as letter symbols, 0-25 for a-z, each ended by 26.
 extern const int wordCount;
-extern const char* const words[];
+extern const int wordLetterCount;
+extern const unsigned char wordLetters[];
 extern const unsigned char wordCosts[];
 // The pieces after an apostrophe ("s", "t", "ll", ...), with their costs among the pieces.
 extern const int pieceCount;
