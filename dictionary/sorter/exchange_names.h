@@ -14,7 +14,8 @@ struct SortNames {
     const char* listPath; // the entry NAME.DCT was found as (any case)
 };
 
-// Steps 10 to 13 after NAME.SRT has been written. The list keeps its name throughout: the
+// Called once NAME.SRT has been written: erases the old NAME.BAK, makes the list the new
+// backup and gives the sorted copy the list's name. The list keeps its name throughout: the
 // backup is made a second name of the list before the sorted copy takes the list's name, so
 // no program ever finds the name missing. When the list's name is a symbolic link, the link
 // stays: the backup is a copy of the file it leads to, and that file is given the sorted

@@ -220,15 +220,15 @@ TEST_F(ResizedWorkbench, MatchPromptKeepsWhatWasTyped) {
     expectStateKept();
 }
 
-TEST_F(ResizedWorkbench, CaesarSweepGoesOnFromTheStepShown) {
+TEST_F(ResizedWorkbench, CaesarSweepGoesOnFromTheShiftShown) {
     session().sendKeys({"S-F2"});
     ASSERT_TRUE(session().waitFor(caesarLine));
     session().sendKeys({"Space"});
-    // Step 2: X is deciphered as z.
+    // The second shift of the sweep: X is deciphered as z.
     ASSERT_TRUE(session().waitFor("zsz sb zsz."));
     shrinkAndRestore(session());
     session().sendKeys({"Space"});
-    EXPECT_TRUE(session().waitFor("ata tc ata.")) << "step 3 follows step 2";
+    EXPECT_TRUE(session().waitFor("ata tc ata.")) << "the third shift follows the second";
     session().sendKeys({"x"});
     ASSERT_TRUE(session().waitFor("Command ?"));
     EXPECT_TRUE(session().waitFor("ata tc ata."));

@@ -142,7 +142,7 @@ TEST_F(CommandLoopTest, OtherKeysAtThePromptChangeNothing) {
 TEST_F(CommandLoopTest, CaesarResetsThePairSoARedrawKeepsItsKey) {
     ScriptedKeys keys;
     keys.extended(scan::f10).type("xe");    // X -> e, the pair (X, e)
-    keys.extended(scan::shiftF2).type("q"); // Caesar ended at step 1: X -> y
+    keys.extended(scan::shiftF2).type("q"); // Caesar left on its first shift: X -> y
     keys.extended(scan::f2).type("k");      // a report and its redraw
     keys.extended(scan::shiftF1);
     RecordingKeys recorder(keys);
