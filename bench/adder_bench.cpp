@@ -3,6 +3,7 @@
 // that loads the seventeen lists once into a hash set, cuts the text into words, looks each
 // up and writes the same lines. The two run alternately, round after round, and the median
 // of the rounds' ratios is reported. lexgrow's time includes its process start.
+#include "bench/alternating.h"
 #include "bench/run_tool.h"
 #include "bench/scratch_data.h"
 
@@ -110,12 +111,6 @@ double millisecondsOf(const std::chrono::steady_clock::duration& d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 // Kit and baseline alternately for the given rounds; counters: the median times and the
 // median of the rounds' ratios.
 void adderAgainstHashSet(benchmark::State& run, std::size_t wordCount, int rounds) {
@@ -145,9 +140,9 @@ void adderAgainstHashSet(benchmark::State& run, std::size_t wordCount, int round
             ratios.push_back(kit.back() / baseline.back());
         }
     }
-    run.counters["kit_ms"] = median(kit);
-    run.counters["baseline_ms"] = median(baseline);
-    run.counters["ratio"] = median(ratios);
+    run.counters["kit_ms"] = bench::median(kit);
+    run.counters["baseline_ms"] = bench::median(baseline);
+    run.counters["ratio"] = bench::median(ratios);
     run.SetItemsProcessed(static_cast<std::int64_t>(kit.size() * wordCount));
 }
 
