@@ -3,6 +3,8 @@
 // restored, and the final image may be left on the normal screen as plain text.
 #include "cp437.h"
 #include "platform/terminal.h"
+
+#include "platform/shown_name.h"
 #include "platform/video.h"
 #include "terminal_internal.h"
 
@@ -13,6 +15,8 @@
 #include <cstring>
 #include <curses.h>
 #include <langinfo.h>
+#include <string>
+#include <string_view>
 #include <term.h>
 #include <unistd.h>
 
@@ -33,17 +37,12 @@ void setProblem(const char* text) {
 }
 
 // The TERM value as it may be shown: control characters as '?', cut at 64 characters.
-std::array<char, 68> shownTermName(const char* name) {
-    std::array<char, 68> shown{};
-    std::size_t length = 0;
-    for (const char* c = name; *c != '\0' && length < 64; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        shown[length++] = byte < 32 || byte == 127 ? '?' : static_cast<char>(byte);
-    }
-    if (name[length] != '\0') {
-        shown[length++] = '.';
-        shown[length++] = '.';
-        shown[length++] = '.';
+std::string shownTermName(const char* name) {
+    constexpr std::size_t longest = 64;
+    const std::string_view value(name);
+    std::string shown = shownName(value.substr(0, longest), true);
+    if (value.size() > longest) {
+        shown += "...";
     }
     return shown;
 }
@@ -55,21 +54,22 @@ bool terminalTypeUsable() {
         setProblem("TERM is not set, so the type of the terminal is unknown");
         return false;
     }
-    const std::array<char, 68> shown = shownTermName(std::getenv("TERM"));
+    const std::string shown = shownTermName(std::getenv("TERM"));
     if (loaded == detail::Terminfo::NoDatabase) {
         std::snprintf(problem.data(), problem.size(),
-                      "no terminfo database was found for the terminal type TERM=%s", shown.data());
+                      "no terminfo database was found for the terminal type TERM=%s",
+                      shown.c_str());
         return false;
     }
     if (loaded == detail::Terminfo::Unknown) {
         std::snprintf(problem.data(), problem.size(),
                       "the terminal type TERM=%s is unknown (it has no terminfo entry)",
-                      shown.data());
+                      shown.c_str());
         return false;
     }
     if (detail::terminfoString("cup") == nullptr) {
         std::snprintf(problem.data(), problem.size(),
-                      "the terminal type TERM=%s cannot place the cursor", shown.data());
+                      "the terminal type TERM=%s cannot place the cursor", shown.c_str());
         return false;
     }
     return true;
