@@ -9,6 +9,7 @@
 #include "keywright/tui/word_lists.h"
 #include "platform/shown_name.h"
 #include "platform/terminal.h"
+#include "platform/whole_file.h"
 
 #include <cerrno>
 #include <clocale>
@@ -103,41 +104,25 @@ Parse parseArguments(int argc, char** argv, Options& options) {
 
 // The whole file, or false after one line on standard error.
 bool readWholeFile(const char* name, std::string& bytes) {
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        report(std::string("cannot open ") + name + ": " + std::strerror(errno));
+    int error = 0;
+    switch (platform::readWholeFile(name, fileSizeLimit, bytes, error)) {
+    case platform::WholeFileOutcome::Read:
+        return true;
+    case platform::WholeFileOutcome::CannotOpen:
+        report(std::string("cannot open ") + name + ": " + std::strerror(error));
         return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    case platform::WholeFileOutcome::Directory:
         report(std::string(name) + " is a directory, not a cipher file");
-        ::close(fd);
+        return false;
+    case platform::WholeFileOutcome::CannotRead:
+        report(std::string("cannot read ") + name + ": " + std::strerror(error));
+        return false;
+    case platform::WholeFileOutcome::TooLarge:
+        report(std::string(name) + " is too large (more than " +
+               std::to_string(fileSizeLimit >> 20) + " MB)");
         return false;
     }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            report(std::string("cannot read ") + name + ": " + std::strerror(errno));
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > fileSizeLimit) {
-            report(std::string(name) + " is too large (more than " +
-                   std::to_string(fileSizeLimit >> 20) + " MB)");
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
+    return false;
 }
 
 int columnsOf(char32_t c) {

@@ -1,0 +1,25 @@
+// A whole file read into memory as bytes, at most a given size: for programs that take a
+// text in one piece rather than as a DOS text file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+enum class WholeFileOutcome {
+    Read,       // bytes holds the whole file
+    CannotOpen, // error says why
+    Directory,  // the name leads to a directory
+    CannotRead, // a read failed; error says why
+    TooLarge,   // the file holds more than the limit (a device that never ends, say)
+};
+
+// Reads the file of that name into bytes (emptied first).
+WholeFileOutcome readWholeFile(const std::string& name, std::size_t limit, std::string& bytes,
+                               int& error);
+
+// The same for a descriptor that is already open, such as standard input; it stays open.
+WholeFileOutcome readWholeDescriptor(int fd, std::size_t limit, std::string& bytes, int& error);
+
+} // namespace platform
