@@ -13,9 +13,11 @@ struct HelpLine {
 };
 
 constexpr std::array helpLines{
-    HelpLine{"a-z", "give the cursor's cipher letter this plain letter"},
-    HelpLine{"Space Del Bksp", "remove the cursor letter's plain letter"},
-    HelpLine{"Enter", "the words that fit the cursor's word; Enter takes one"},
+    HelpLine{"a-z", "give the cursor's letter this letter; on to an open letter"},
+    HelpLine{"Space Del Bksp", "remove the plain letter (Backspace: the letter before)"},
+    HelpLine{"Enter", "words fitting the cursor's word: Enter takes, a-z types"},
+    HelpLine{"/", "find words like ?e??e or a cipher word (capitals: cipher)"},
+    HelpLine{"Ctrl-W", "next set of word lists: starter, large, a --words folder"},
     HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
