@@ -8,6 +8,7 @@
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
 #include "keywright/tui/word_pattern.h"
+#include "model/letters.h"
 #include "platform/shown_name.h"
 
 #include <algorithm>
@@ -32,10 +33,6 @@ void keepChosenShown(WorkbenchState& state) {
     } else if (list.chosen >= list.top + shown) {
         list.top = list.chosen + 1 - shown;
     }
-}
-
-bool isAsciiLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 // Asks for the list of word's length in the set in use to be read for word.
@@ -176,7 +173,7 @@ void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case KeyKind::Character:
         // A letter closes the list and is typed, as in the text; / asks for a pattern.
-        if (isAsciiLetter(key.ch) || key.ch == U'/') {
+        if (model::isLetter(static_cast<int>(key.ch)) || key.ch == U'/') {
             state.mode = Mode::Text;
             handleKey(state, key);
             return;

@@ -26,48 +26,98 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Collects the fitting lines of a list as its bytes come.
+// Collects the fitting lines of a list as its bytes come, a block at a time.
 class LineSorter {
   public:
     LineSorter(std::string_view pattern, const Key& key, std::vector<std::string>& out)
-        : pattern_(pattern), key_(key), out_(out) {}
+        : test_(pattern, key), out_(out) {}
 
-    void take(char c) {
-        if (c == '\n' || c == '\r') {
-            endLine();
-        } else if (line_.size() < keptLine) {
-            line_ += c;
-        } else {
-            tooLong_ = true;
+    // Takes the bytes of one block; false once a Ctrl-Z ended the data.
+    bool take(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t end = lineEnd(bytes);
+            const std::string_view piece = bytes.substr(0, end);
+            if (end == std::string_view::npos) {
+                keep(piece); // the line goes on in the next block
+                return true;
+            }
+            if (bytes[end] == ctrlZ) {
+                keep(piece);
+                return false;
+            }
+            if (line_.empty() && !tooLong_) {
+                offer(piece); // the whole line lies in this block
+            } else {
+                keep(piece);
+                endLine();
+            }
+            bytes.remove_prefix(end + 1);
         }
+        return true;
     }
+    // The end of the data: a last line without its line end.
     void endLine() {
         if (!tooLong_) {
-            std::string_view word = line_;
-            while (!word.empty() && isBlank(word.front())) {
-                word.remove_prefix(1);
-            }
-            while (!word.empty() && isBlank(word.back())) {
-                word.remove_suffix(1);
-            }
-            if (fitsPattern(pattern_, word, key_)) {
-                std::string capitals(word);
-                for (char& letter : capitals) {
-                    letter = model::upperCase(letter);
-                }
-                if (offered_.insert(capitals).second) {
-                    out_.emplace_back(word);
-                }
-            }
+            offer(line_);
         }
         line_.clear();
         tooLong_ = false;
     }
 
   private:
-    std::string_view pattern_;
-    const Key& key_;
+    // Where the first LF, CR or Ctrl-Z of bytes stands; npos when there is none.
+    static std::size_t lineEnd(std::string_view bytes) {
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            const char c = bytes[at];
+            if (c <= ctrlZ && (c == '\n' || c == '\r' || c == ctrlZ)) {
+                return at;
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    void keep(std::string_view piece) {
+        if (line_.size() + piece.size() <= keptLine) {
+            line_ += piece;
+        } else {
+            tooLong_ = true;
+        }
+    }
+    void offer(std::string_view word) {
+        while (!word.empty() && isBlank(word.front())) {
+            word.remove_prefix(1);
+        }
+        while (!word.empty() && isBlank(word.back())) {
+            word.remove_suffix(1);
+        }
+        if (word.empty() || !test_.fits(word)) {
+            return;
+        }
+        if (firstTime(word)) {
+            out_.emplace_back(word);
+        }
+    }
+    // True the first time a word comes, in either case. A word of up to twelve letters is
+    // kept as a number, five bits a letter.
+    bool firstTime(std::string_view word) {
+        if (word.size() <= packedLetters) {
+            std::uint64_t packed = 0;
+            for (const char letter : word) {
+                packed = packed << 5 | static_cast<std::uint64_t>(model::upperCase(letter) - '@');
+            }
+            return offeredPacked_.insert(packed).second;
+        }
+        std::string capitals(word);
+        for (char& letter : capitals) {
+            letter = model::upperCase(letter);
+        }
+        return offered_.insert(std::move(capitals)).second;
+    }
+
+    static constexpr std::size_t packedLetters = 12;
+    PatternTest test_;
     std::vector<std::string>& out_;
+    std::unordered_set<std::uint64_t> offeredPacked_;
     std::unordered_set<std::string> offered_;
     std::string line_;
     bool tooLong_ = false;
@@ -163,12 +213,7 @@ ListRead fittingWords(const std::filesystem::path& list, std::string_view patter
         if (got <= 0) {
             break; // a read error ends the list, as its end does
         }
-        for (ssize_t i = 0; i < got && !ended; ++i) {
-            ended = block[static_cast<std::size_t>(i)] == ctrlZ;
-            if (!ended) {
-                lines.take(block[static_cast<std::size_t>(i)]);
-            }
-        }
+        ended = !lines.take(std::string_view(block.data(), static_cast<std::size_t>(got)));
         if (control != nullptr) {
             control->bytesRead += static_cast<std::uint64_t>(got);
         }

@@ -1,5 +1,7 @@
 #include "keywright/tui/word_pattern.h"
 
+#include "model/letters.h"
+
 #include <array>
 
 namespace tui {
@@ -7,14 +9,11 @@ namespace {
 
 constexpr char anyLetter = '?';
 
-bool isCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isSmall(char c) {
-    return c >= 'a' && c <= 'z';
-}
+using model::isLowerLetter;
+using model::isUpperLetter;
+
 std::size_t indexOf(char letter) {
-    return static_cast<std::size_t>(isCapital(letter) ? letter - 'A' : letter - 'a');
+    return static_cast<std::size_t>(model::letterIndex(letter));
 }
 
 } // namespace
@@ -24,7 +23,7 @@ std::optional<std::string> patternFromTyped(std::string_view typed) {
     for (const char c : typed) {
         if (c == '.' || c == anyLetter) {
             pattern += anyLetter;
-        } else if (isCapital(c) || isSmall(c)) {
+        } else if (isUpperLetter(c) || isLowerLetter(c)) {
             pattern += c;
         } else {
             return std::nullopt;
@@ -35,51 +34,53 @@ std::optional<std::string> patternFromTyped(std::string_view typed) {
 
 bool hasCipherLetters(std::string_view pattern) {
     for (const char c : pattern) {
-        if (isCapital(c)) {
+        if (isUpperLetter(c)) {
             return true;
         }
     }
     return false;
 }
 
-bool fitsPattern(std::string_view pattern, std::string_view entry, const Key& key) {
-    if (entry.size() != pattern.size()) {
-        return false;
-    }
-    std::array<bool, 26> given{};   // plain letters the key gives some cipher letter
-    std::array<char, 26> chosen{};  // the plain letter this entry gives an open cipher letter
-    std::array<char, 26> takenBy{}; // the open cipher letter each plain letter went to
+PatternTest::PatternTest(std::string_view pattern, const Key& key) : pattern_(pattern), key_(key) {
     for (const char plain : key) {
         if (plain != noLetter) {
-            given[indexOf(plain)] = true;
+            given_[indexOf(plain)] = true;
         }
     }
+}
+
+bool PatternTest::fits(std::string_view entry) const {
+    if (entry.size() != pattern_.size()) {
+        return false;
+    }
+    std::array<char, 26> chosen{};  // the plain letter this entry gives an open cipher letter
+    std::array<char, 26> takenBy{}; // the open cipher letter each plain letter went to
     for (std::size_t i = 0; i < entry.size(); ++i) {
         const char raw = entry[i];
-        if (!isCapital(raw) && !isSmall(raw)) {
+        if (!isUpperLetter(raw) && !isLowerLetter(raw)) {
             return false;
         }
-        const char letter = isCapital(raw) ? static_cast<char>(raw - 'A' + 'a') : raw;
-        const char want = pattern[i];
+        const char letter = model::lowerCase(raw);
+        const char want = pattern_[i];
         if (want == anyLetter) {
             continue;
         }
-        if (isSmall(want)) {
+        if (isLowerLetter(want)) {
             if (letter != want) {
                 return false;
             }
             continue;
         }
         const std::size_t cipher = indexOf(want);
-        if (key[cipher] != noLetter) {
-            if (letter != key[cipher]) {
+        if (key_[cipher] != noLetter) {
+            if (letter != key_[cipher]) {
                 return false;
             }
             continue;
         }
         const std::size_t plain = indexOf(letter);
         if (chosen[cipher] == 0) {
-            if (given[plain] || takenBy[plain] != 0) {
+            if (given_[plain] || takenBy[plain] != 0) {
                 return false;
             }
             chosen[cipher] = letter;

@@ -7,6 +7,7 @@
 
 #include "keywright/tui/key_edits.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,17 @@ std::optional<std::string> patternFromTyped(std::string_view typed);
 // True when pattern names a cipher letter (a capital), so that a word found gives the key
 // something.
 bool hasCipherLetters(std::string_view pattern);
-// True when entry (letters only, either case) has pattern's length and fits it under key.
-bool fitsPattern(std::string_view pattern, std::string_view entry, const Key& key);
+// A pattern made ready for testing many entries under one key.
+class PatternTest {
+  public:
+    PatternTest(std::string_view pattern, const Key& key);
+    // True when entry (letters only, either case) has the pattern's length and fits it.
+    bool fits(std::string_view entry) const;
+
+  private:
+    std::string pattern_;
+    Key key_;
+    std::array<bool, 26> given_{}; // plain letters the key gives some cipher letter
+};
 
 } // namespace tui

@@ -364,6 +364,38 @@ TEST_F(WorkbenchRun, TheInstalledListsWhenTheDirectoryHasNone) {
     quit(session);
 }
 
+TEST_F(WorkbenchRun, ALongListReadShowsItsProgressAndEscOrCtrlQLeavesIt) {
+    // A list of 4 GiB, nearly all of it a hole: its read takes seconds.
+    dir.write("05.dct", "QRSTU\n");
+    std::filesystem::resize_file(dir.file("05.dct"), std::uintmax_t{4} << 30);
+    dir.write("puzzle.txt", "QXZRS\n");
+    auto session = start("puzzle.txt");
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(waitForStatus(*session, height(), "Reading 05.dct: "));
+    EXPECT_TRUE(waitForStatus(*session, height(), "% (Esc stops)"));
+    session->typeText("e"); // keys answer meanwhile
+    EXPECT_TRUE(waitForKey(*session, height(), "................e........."));
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Stopped reading 05.dct"));
+    // Ctrl-Q during a read ends the program at once.
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(waitForStatus(*session, height(), "Reading 05.dct"));
+    quit(*session);
+}
+
+TEST_F(WorkbenchRun, TheLargeListsByOptionOrCtrlW) {
+    // The build tree holds the large lists where an installed program finds them.
+    dir.write("puzzle.txt", "QXZRSTUVWY\n");
+    auto session = start("--words large puzzle.txt");
+    session->sendKeys({"Enter"});
+    EXPECT_TRUE(session->waitFor("(large/10.dct)"));
+    session->sendKeys({"Escape", "C-w"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Words from the starter lists"));
+    session->sendKeys({"C-w"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Words from the large lists"));
+    quit(*session);
+}
+
 TEST_F(WorkbenchRun, ATextWithoutLetters) {
     dir.write("puzzle.txt", "1234 5678\n");
     auto session = start("puzzle.txt");
@@ -635,6 +667,9 @@ TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
         {{"--solve-time", "2s", "puzzle.txt"},
          "keywright: bad --solve-time '2s': give milliseconds, 1 to 3600000 (try keywright "
          "--help)\n"},
+        {{"--words", "nowhere", "puzzle.txt"},
+         "keywright: bad --words 'nowhere': give starter, large or a folder of word lists (try "
+         "keywright --help)\n"},
         {{"--solve-time"},
          "keywright: bad --solve-time '': give milliseconds, 1 to 3600000 (try keywright "
          "--help)\n"},
