@@ -389,7 +389,7 @@ TEST_F(Candidates, ALongReadShowsItsProgressKeysAnswerAndEscStopsIt) {
     tui::handleKey(state, key(KeyKind::Enter));
     tui::runListJob(state, job);
     ASSERT_TRUE(job.running());
-    const auto until = [&job](auto done) {
+    const auto until = [](auto done) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
