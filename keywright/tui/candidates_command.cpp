@@ -17,8 +17,7 @@
 namespace tui {
 namespace {
 
-constexpr const char* patternPrompt =
-    "Find: %  (capitals cipher letters, lower case known, ? any; Enter finds, Esc)";
+constexpr const char* patternPrompt = "Find: %  (A-Z cipher letters, a-z known, ? any)";
 
 // Rows of words the list shows at once; the view draws the same number.
 std::size_t shownWords(const WorkbenchState& state) {

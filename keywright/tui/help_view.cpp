@@ -13,7 +13,7 @@ struct HelpLine {
 };
 
 constexpr std::array helpLines{
-    HelpLine{"a-z", "give the cursor's letter this letter; on to an open letter"},
+    HelpLine{"a-z", "give the cursor's letter this letter, on to an open one"},
     HelpLine{"Space Del Bksp", "remove the plain letter (Backspace: the letter before)"},
     HelpLine{"Enter", "words fitting the cursor's word: Enter takes, a-z types"},
     HelpLine{"/", "find words like ?e??e or a cipher word (capitals: cipher)"},

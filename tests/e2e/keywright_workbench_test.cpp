@@ -383,6 +383,18 @@ TEST_F(WorkbenchRun, ALongListReadShowsItsProgressAndEscOrCtrlQLeavesIt) {
     quit(*session);
 }
 
+TEST_F(WorkbenchRun, APatternTypedAfterSlash) {
+    dir.write("05.dct", "LEAVE\r\nSENSE\r\nTOWER\r\n");
+    dir.write("puzzle.txt", "QXZRS\n");
+    auto session = start("puzzle.txt");
+    session->typeText("/?e??e");
+    ASSERT_TRUE(waitForStatus(*session, height(), "Find: ?e??e_"));
+    session->sendKeys({"Enter"});
+    EXPECT_TRUE(session->waitFor("2 words fit ?e??e (05.dct)"));
+    EXPECT_TRUE(session->waitFor("2.  SENSE"));
+    quit(*session);
+}
+
 TEST_F(WorkbenchRun, TheLargeListsByOptionOrCtrlW) {
     // The build tree holds the large lists where an installed program finds them.
     dir.write("puzzle.txt", "QXZRSTUVWY\n");
