@@ -3,6 +3,7 @@
 #include "keywright/tui/candidate_list.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <unistd.h>
 
 namespace tui {
@@ -11,6 +12,16 @@ namespace {
 // How often a read going on wakes the key loop, so that its progress is shown.
 constexpr auto progressEvery = std::chrono::milliseconds(100);
 constexpr int wholePercent = 100;
+// A list up to this size is read at once, in a few milliseconds, with no thread between the
+// key and the list; a larger one beside the key loop.
+constexpr std::uintmax_t quickListBytes = 256 * 1024;
+
+bool readsAtOnce(const std::filesystem::path& list) {
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(list, error);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(list, error) : 0;
+    return regular && !error && size <= quickListBytes;
+}
 
 } // namespace
 
@@ -35,20 +46,22 @@ bool ListJob::start(CandidateRequest request) {
     thread_ = std::thread([this, request = std::move(request)]() mutable {
         ListJobResult result;
         // A ticker wakes the loop while the read goes on, so that its progress is drawn.
-        std::atomic<bool> reading{true};
-        std::thread ticker([this, &reading] {
-            auto next = std::chrono::steady_clock::now() + progressEvery;
-            while (reading) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                if (reading && std::chrono::steady_clock::now() >= next) {
-                    wake();
-                    next += progressEvery;
-                }
+        std::mutex tickMutex;
+        std::condition_variable readEnded;
+        bool reading = true;
+        std::thread ticker([this, &tickMutex, &readEnded, &reading] {
+            std::unique_lock lock(tickMutex);
+            while (!readEnded.wait_for(lock, progressEvery, [&reading] { return !reading; })) {
+                wake();
             }
         });
         result.outcome =
             fittingWords(request.list, request.word, request.key, result.words, &control_);
-        reading = false;
+        {
+            std::lock_guard lock(tickMutex);
+            reading = false;
+        }
+        readEnded.notify_one();
         ticker.join();
         result.request = std::move(request);
         {
@@ -87,6 +100,14 @@ void ListJob::wake() const {
 // the candidate list from its result.
 void runListJob(WorkbenchState& state, ListJob& job) {
     ListReading& reading = state.listReading;
+    if (reading.wanted && !job.running() && readsAtOnce(reading.wanted->list)) {
+        const CandidateRequest request = std::move(*reading.wanted);
+        reading.wanted.reset();
+        std::vector<std::string> words;
+        const ListRead outcome = fittingWords(request.list, request.word, request.key, words);
+        takeCandidateRead(state, request, outcome, std::move(words));
+        return;
+    }
     if (reading.wanted && !job.running()) {
         reading.busy = job.start(*reading.wanted);
         reading.busyList = reading.wanted->listName;

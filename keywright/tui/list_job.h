@@ -49,8 +49,9 @@ class ListJob {
     std::thread thread_;
 };
 
-// The key loop's part: starts the read the state asks for, stops it on Esc, shows how far it
-// got, and opens the candidate list from its result.
+// The key loop's part: reads a short list the state asks for at once, or starts the read of a
+// long one, stops it on Esc, shows how far it got, and opens the candidate list from its
+// result.
 void runListJob(WorkbenchState& state, ListJob& job);
 
 } // namespace tui
