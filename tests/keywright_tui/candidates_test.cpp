@@ -412,4 +412,31 @@ TEST_F(Candidates, ALongReadShowsItsProgressKeysAnswerAndEscStopsIt) {
     EXPECT_FALSE(state.listReading.busy);
 }
 
+TEST_F(Candidates, AListReadWhileTheKeyChangedIsNotShown) {
+    // A list long enough to be read beside the key loop, every word fitting QXZRS.
+    std::string list;
+    while (list.size() < 1024 * 1024) {
+        list += "ABCDE\r\nFGHIJ\r\n";
+    }
+    dir_.write("05.dct", list);
+    tui::WorkbenchState state = kwtest::stateFromText("QXZRS");
+    tui::ListJob job(-1);
+    tui::handleKey(state, key(KeyKind::Enter));
+    tui::runListJob(state, job);
+    ASSERT_TRUE(state.listReading.busy) << "read beside the loop";
+    tui::handleKey(state, kwtest::letter('t')); // the key changes meanwhile
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (job.running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    tui::runListJob(state, job);
+    EXPECT_EQ(state.mode, tui::Mode::Text);
+    EXPECT_EQ(state.status, "The key changed while 05.dct was read; Enter reads it again");
+    // Read again under the key as it is now: the words with t first.
+    kwtest::press(state, key(KeyKind::Home));
+    kwtest::press(state, key(KeyKind::Enter));
+    EXPECT_EQ(state.mode, tui::Mode::Text);
+    EXPECT_EQ(state.status, "No word of 05.dct fits QXZRS");
+}
+
 } // namespace
