@@ -31,6 +31,12 @@ std::string sampleCommand(const e2e::ScratchDir& dir, const std::string& args) {
            dir.file("state") + "' bash '" + script() + "' " + args;
 }
 
+// The same in a shell that then writes the script's exit status into dir/status.
+std::string sampleCommandWithStatus(const e2e::ScratchDir& dir, const std::string& args) {
+    return "sh -c \"" + sampleCommand(dir, args) + "; echo \\$? > '" + dir.file("status.part") +
+           "' && mv '" + dir.file("status.part") + "' '" + dir.file("status") + "'\"";
+}
+
 // The word lists and the samples of the tree: what the working directory gets.
 std::set<std::string> bundledNames() {
     std::set<std::string> names;
@@ -69,14 +75,16 @@ class RunSample : public ::testing::Test {
     // One run on the sample: keywright shows its text, Ctrl-Q ends it, and the script
     // names the working directory once and ends with keywright's status.
     void runOnce(const std::string& sample, const std::string& firstWords) {
-        e2e::TmuxSession session(dir.path(), sampleCommand(dir, sample), "xterm-256color",
+        e2e::TmuxSession session(dir.path(), sampleCommandWithStatus(dir, sample), "xterm-256color",
                                  wideWindow, windowHeight);
         ASSERT_TRUE(session.waitFor("cipher letters solved", startTimeoutMs))
             << session.tmux("capture-pane -p -S -50");
         EXPECT_TRUE(session.waitFor(firstWords));
         session.sendKeys({"C-q"});
-        ASSERT_TRUE(session.waitForExit(10000)) << session.tmux("capture-pane -p");
-        EXPECT_EQ(session.exitStatus(), 0);
+        ASSERT_TRUE(e2e::waitUntil([&] { return dir.exists("status"); }, 10000))
+            << session.tmux("capture-pane -p");
+        EXPECT_EQ(dir.read("status"), "0\n");
+        std::filesystem::remove(dir.file("status"));
         EXPECT_EQ(occurrences(session, "Working directory: " + dir.file("sample")), 1)
             << session.tmux("capture-pane -p");
     }
