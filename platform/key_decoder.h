@@ -11,6 +11,9 @@ namespace platform {
 
 constexpr std::size_t keySequenceMax = 16;
 constexpr std::size_t keyBindingMax = 400;
+// The decoded key bytes held for next(): room for what the terminal's longest read (64 bytes,
+// each at most two key bytes) and a held sequence give before anything is taken.
+constexpr std::size_t decodedKeyMax = 256;
 
 // One escape sequence and the scan code of the key it stands for.
 struct KeyBinding {
@@ -97,7 +100,7 @@ class KeyDecoder {
     std::array<unsigned char, keySequenceMax> held_{};
     std::size_t heldLength_ = 0;
     bool discarding_ = false;
-    std::array<unsigned char, 64> out_{};
+    std::array<unsigned char, decodedKeyMax> out_{};
     std::size_t outHead_ = 0;
     std::size_t outCount_ = 0;
 };
