@@ -1,15 +1,16 @@
 #include "keywright/tui/run_workbench.h"
 
+#include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
 #include "keywright/tui/session_file.h"
 #include "keywright/tui/session_saver.h"
 #include "keywright/tui/solver_job.h"
-#include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
 #include "platform/shown_name.h"
 #include "platform/terminal.h"
 #include "platform/whole_file.h"
+#include "platform/window_terminal.h"
 
 #include <cerrno>
 #include <clocale>
@@ -201,7 +202,7 @@ int runWorkbench(int argc, char** argv) {
         std::fprintf(stderr, "keywright: %s\n", problem);
         return 1;
     }
-    tui::Terminal terminal;
+    platform::WindowTerminal terminal;
     if (!terminal.start()) {
         std::fputs("keywright: this terminal cannot be used (is TERM set?)\n", stderr);
         return 1;
@@ -236,6 +237,7 @@ int runWorkbench(int argc, char** argv) {
     tui::SolverJob solverJob(wake[1]);
 
     tui::CellGrid grid;
+    platform::CellGrid<platform::CellLook> shown;
     std::uint64_t savedVersion = state.keyVersion;
     while (!state.quitting) {
         const auto [columns, rows] = terminal.size();
@@ -243,7 +245,8 @@ int runWorkbench(int argc, char** argv) {
             tui::resizeWorkbench(state, columns, rows);
         }
         tui::drawScreen(state, grid);
-        terminal.present(grid, tui::screenCursor(state));
+        tui::lookGrid(grid, terminal.colours(), shown);
+        terminal.present(shown, tui::screenCursor(state));
         terminal.wait(wake[0]);
         while (const auto key = terminal.readKey()) {
             if (key->kind == tui::KeyKind::Resize) {

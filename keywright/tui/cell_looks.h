@@ -1,0 +1,15 @@
+// How the workbench's styles look on the terminal: colours where it has them, attributes
+// alone where it has not.
+#pragma once
+
+#include "keywright/tui/cell_grid.h"
+#include "platform/window_terminal.h"
+
+namespace tui {
+
+platform::CellLook lookOf(Style style, bool colours);
+
+// The grid as the terminal is to show it.
+void lookGrid(const CellGrid& grid, bool colours, platform::CellGrid<platform::CellLook>& shown);
+
+} // namespace tui
