@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <curses.h>
 #include <poll.h>
+#include <span>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -16,27 +17,9 @@ namespace {
 
 constexpr const char* mouseOff = "\033[?1000l\033[?1002l\033[?1006l";
 constexpr mmask_t clicks = BUTTON1_PRESSED | BUTTON1_CLICKED;
-constexpr int colourCount = 9; // Default and the eight colours
 
 SCREEN* screen = nullptr;
 termios shellModes{};
-
-// Colour pairs are made as they are first needed; the terminal's own colours are pair 0.
-std::array<std::array<short, colourCount>, colourCount> pairOf{};
-short nextPair = 1;
-
-short pairFor(Colour foreground, Colour background) {
-    if (foreground == Colour::Default && background == Colour::Default) {
-        return 0;
-    }
-    short& pair = pairOf[static_cast<std::size_t>(static_cast<int>(foreground) + 1)]
-                        [static_cast<std::size_t>(static_cast<int>(background) + 1)];
-    if (pair == 0 && nextPair < COLOR_PAIRS &&
-        init_pair(nextPair, static_cast<short>(foreground), static_cast<short>(background)) == OK) {
-        pair = nextPair++;
-    }
-    return pair;
-}
 
 attr_t attributesOf(std::uint8_t bits) {
     attr_t attributes = A_NORMAL;
@@ -82,8 +65,8 @@ wchar_t shownCharacter(char32_t glyph) {
 void paintCell(int row, int column, const GridCell<CellLook>& cell) {
     const wchar_t text[2] = {shownCharacter(cell.glyph), L'\0'};
     cchar_t out;
-    setcchar(&out, text, attributesOf(cell.style.looks),
-             pairFor(cell.style.foreground, cell.style.background), nullptr);
+    setcchar(&out, text, attributesOf(cell.style.looks), static_cast<short>(cell.style.colours),
+             nullptr);
     mvwadd_wch(stdscr, row, column, &out);
 }
 
@@ -99,18 +82,24 @@ void measureWindow() {
     }
 }
 
-void setUpColours(bool& colours) {
-    colours = has_colors() && start_color() != ERR;
-    if (colours) {
-        use_default_colors();
-        pairOf = {};
-        nextPair = 1;
+// The palette's entries as the colour pairs 1, 2 ...; false when the terminal shows no
+// colours.
+bool setUpColours(std::span<const ColourPair> palette) {
+    if (!has_colors() || start_color() == ERR) {
+        return false;
     }
+    use_default_colors();
+    short pair = 1;
+    for (const ColourPair& colours : palette) {
+        init_pair(pair++, static_cast<short>(colours.foreground),
+                  static_cast<short>(colours.background));
+    }
+    return true;
 }
 
 } // namespace
 
-bool WindowTerminal::start() {
+bool WindowTerminal::start(std::span<const ColourPair> palette) {
     if (started_) {
         return true;
     }
@@ -147,7 +136,7 @@ bool WindowTerminal::start() {
     nodelay(stdscr, TRUE);
     mousemask(clicks, nullptr);
     mouseinterval(0);
-    setUpColours(colours_);
+    colours_ = setUpColours(palette);
     termios rawModes{};
     tcgetattr(STDIN_FILENO, &rawModes);
     detail::setRestoreModes(&shellModes, &rawModes);

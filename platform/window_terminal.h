@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -35,10 +36,16 @@ namespace looks {
 constexpr std::uint8_t bold = 1, dim = 2, underline = 4, reverse = 8;
 } // namespace looks
 
-// How one cell is shown.
-struct CellLook {
+// The colours of a face's palette entry.
+struct ColourPair {
     Colour foreground = Colour::Default;
     Colour background = Colour::Default;
+};
+
+// How one cell is shown: its colours (0 the terminal's own, n the face's palette entry n) and
+// its looks.
+struct CellLook {
+    std::uint8_t colours = 0;
     std::uint8_t looks = 0;
     bool operator==(const CellLook&) const = default;
 };
@@ -50,8 +57,9 @@ class WindowTerminal {
     WindowTerminal(const WindowTerminal&) = delete;
     WindowTerminal& operator=(const WindowTerminal&) = delete;
 
-    // False when the terminal cannot be used.
-    bool start();
+    // False when the terminal cannot be used. The palette's entries are the colours of the
+    // cells' looks 1, 2 ... where the terminal shows colours.
+    bool start(std::span<const ColourPair> palette);
     void stop();
 
     // True when the terminal shows colours (known once started).

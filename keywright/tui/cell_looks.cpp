@@ -7,50 +7,69 @@ using platform::CellLook;
 using platform::Colour;
 namespace looks = platform::looks;
 
-constexpr Colour none = Colour::Default;
+// The palette's entries, from 1.
+enum Colours : std::uint8_t {
+    plainColours = 1,
+    unknownColours,
+    sameColours,
+    trialColours,
+    labelColours,
+    warningColours,
+    panelColours,
+    titleColours,
+};
 
-CellLook look(std::uint8_t bits, Colour foreground = none, Colour background = none) {
-    return CellLook{foreground, background, bits};
-}
+constexpr platform::ColourPair thePalette[] = {
+    {Colour::Green, Colour::Default},  {Colour::Default, Colour::Default},
+    {Colour::Yellow, Colour::Default}, {Colour::Cyan, Colour::Default},
+    {Colour::Cyan, Colour::Default},   {Colour::Red, Colour::Default},
+    {Colour::White, Colour::Blue},     {Colour::Black, Colour::Cyan},
+};
 
 } // namespace
+
+std::span<const platform::ColourPair> palette() {
+    return thePalette;
+}
 
 CellLook lookOf(Style style, bool colours) {
     // Without colours, the coloured bars are shown in reverse.
     const std::uint8_t bar = colours ? 0 : looks::reverse;
-    const auto colour = [colours](Colour c) { return colours ? c : none; };
+    const auto colour = [colours](Colours entry) {
+        return colours ? static_cast<std::uint8_t>(entry) : std::uint8_t{0};
+    };
     switch (style) {
     case Style::Normal:
     case Style::Status:
-        return look(0);
+        return {0, 0};
     case Style::Title:
-        return look(bar, colour(Colour::Black), colour(Colour::Cyan));
+        return {colour(titleColours), bar};
     case Style::Cipher:
-        return look(looks::bold);
+        return {0, looks::bold};
     case Style::Plain:
-        return look(looks::bold, colour(Colour::Green));
+        return {colour(plainColours), looks::bold};
     case Style::Unknown:
-        return look(looks::dim);
+        return {colour(unknownColours), looks::dim};
     case Style::Same:
     case Style::SamePlain:
-        return look(looks::bold | looks::underline, colour(Colour::Yellow));
+        return {colour(sameColours), looks::bold | looks::underline};
     case Style::Cursor:
     case Style::PanelChosen:
-        return look(looks::reverse | looks::bold);
+        return {0, looks::reverse | looks::bold};
     case Style::Trial:
-        return look(looks::bold, colour(Colour::Cyan));
+        return {colour(trialColours), looks::bold};
     case Style::Label:
-        return look(0, colour(Colour::Cyan));
+        return {colour(labelColours), 0};
     case Style::Warning:
-        return look(looks::bold, colour(Colour::Red));
+        return {colour(warningColours), looks::bold};
     case Style::KeysLine:
-        return look(looks::reverse);
+        return {0, looks::reverse};
     case Style::Panel:
-        return look(bar, colour(Colour::White), colour(Colour::Blue));
+        return {colour(panelColours), bar};
     case Style::Notice:
-        return look(looks::bold);
+        return {0, looks::bold};
     }
-    return look(0);
+    return {0, 0};
 }
 
 void lookGrid(const CellGrid& grid, bool colours, platform::CellGrid<CellLook>& shown) {

@@ -5,7 +5,12 @@
 #include "keywright/tui/cell_grid.h"
 #include "platform/window_terminal.h"
 
+#include <span>
+
 namespace tui {
+
+// The colours of the workbench's looks, for the terminal to set up.
+std::span<const platform::ColourPair> palette();
 
 platform::CellLook lookOf(Style style, bool colours);
 

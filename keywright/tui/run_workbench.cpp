@@ -203,7 +203,7 @@ int runWorkbench(int argc, char** argv) {
         return 1;
     }
     platform::WindowTerminal terminal;
-    if (!terminal.start()) {
+    if (!terminal.start(tui::palette())) {
         std::fputs("keywright: this terminal cannot be used (is TERM set?)\n", stderr);
         return 1;
     }
