@@ -9,8 +9,10 @@
 namespace tui {
 namespace {
 
-// How often a read going on wakes the key loop, so that its progress is shown.
-constexpr auto progressEvery = std::chrono::milliseconds(100);
+// How often a read going on wakes the key loop, so that its progress is shown: less often
+// than the terminal waits to tell a lone Esc from the start of a key's sequence, since a
+// wake-up in that wait starts it again, and Esc would never come through.
+constexpr auto progressEvery = std::chrono::milliseconds(500);
 constexpr int wholePercent = 100;
 // A list up to this size is read at once, in a few milliseconds, with no thread between the
 // key and the list; a larger one beside the key loop.
