@@ -19,6 +19,7 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
+    HelpLine{"Ctrl-E", "export text, reading and key to NAME-solution.txt"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
