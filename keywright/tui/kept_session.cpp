@@ -30,9 +30,9 @@ void restore(WorkbenchState& state, const sessions::SavedSession& saved, bool fr
 std::string saveReportText(const sessions::SaveReport& report) {
     switch (report.outcome) {
     case sessions::SaveOutcome::InUse:
-        return "Open in another run: this run's key is kept in ";
+        return "Open in another run; key kept in ";
     case sessions::SaveOutcome::ChangedOnDisk:
-        return "Session changed on disk since read: this key is kept in ";
+        return "Changed on disk since read; key kept in ";
     case sessions::SaveOutcome::Failed:
         return "Session not saved: " + report.detail.reason + ": ";
     case sessions::SaveOutcome::Written:
