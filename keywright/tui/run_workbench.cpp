@@ -31,7 +31,7 @@ constexpr const char* usageText =
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
     "Press ? in the workbench for its keys; see keywright solve --help for the solver's.\n"
-    "  --fresh          start with an empty key, ignoring the saved one\n"
+    "  --fresh          start with an empty key; Ctrl-Z brings the kept one back\n"
     "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
     "  --help           show this text\n"
     "  --version        show the version\n";

@@ -51,9 +51,11 @@ struct Sessions : ::testing::Test {
                                        const std::string& environment = "") {
         const std::string env =
             environment.empty() ? "XDG_STATE_HOME=" + dir.path() + "/state" : environment;
-        auto session = std::make_unique<TmuxSession>(
-            dir.path(), "sh -c 'env " + env + " " + program + " " + args +
-                            " puzzle.txt; echo $? > " + name + ".status; sleep 60'");
+        auto session = std::make_unique<TmuxSession>(dir.path(),
+                                                     "sh -c 'env " + env + " " + program + " " +
+                                                         args + " puzzle.txt; echo $? > " + name +
+                                                         ".status; sleep 60'",
+                                                     "xterm-256color", width, height);
         EXPECT_TRUE(session->waitFor("cipher letters solved")) << session->row(0);
         return session;
     }
@@ -252,9 +254,10 @@ TEST_F(Sessions, ASaveFailingInADeepFolderSaysWhyFirst) {
     }
     std::filesystem::create_directories(dir.file(deep + "/solution.sln"));
     dir.write(deep + "/puzzle.txt", puzzle);
-    TmuxSession session(dir.file(deep), "sh -c 'XDG_STATE_HOME=" + dir.path() + "/state " +
-                                            program + " puzzle.txt; echo $? > " +
-                                            dir.file("run.status") + "; sleep 60'");
+    TmuxSession session(dir.file(deep),
+                        "sh -c 'XDG_STATE_HOME=" + dir.path() + "/state " + program +
+                            " puzzle.txt; echo $? > " + dir.file("run.status") + "; sleep 60'",
+                        "xterm-256color", width, height);
     ASSERT_TRUE(session.waitFor("cipher letters solved"));
     session.sendKeys({"C-s"});
     EXPECT_TRUE(statusSays(session, "Not saved: Is a directory: /")) << session.row(statusRow);
