@@ -237,6 +237,7 @@ int runWorkbench(int argc, char** argv) {
         }
     }
     const std::optional<std::string> unsaved = session ? session->finish(state) : std::nullopt;
+    session.reset(); // its lock given back before a signal may end the program below
     terminal.stop();
     if (unsaved) {
         report(*unsaved);

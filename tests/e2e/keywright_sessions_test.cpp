@@ -189,6 +189,7 @@ TEST_F(Sessions, TheLastChangeIsSavedOnTheSignalsThatEndARun) {
         }
         for (const std::string& name : e2e::namesIn(stateDir())) {
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " was left";
+            EXPECT_EQ(name.find(".lock"), std::string::npos) << name << " was left";
         }
         auto session = start("");
         EXPECT_TRUE(keyShown(*session, "................t........."));
