@@ -30,13 +30,17 @@ void onEndingSignal(int signalNumber) {
 void catchEndingSignals(int wakeFd) {
     wakeDescriptor = wakeFd;
     for (int i = 0; i < caughtCount; ++i) {
+        sigaction(caughtSignals[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler == SIG_IGN) {
+            continue; // left ignored, as the caller wanted (nohup and the like)
+        }
         struct sigaction action {};
         action.sa_handler = onEndingSignal;
         sigemptyset(&action.sa_mask);
         for (const int other : caughtSignals) {
             sigaddset(&action.sa_mask, other);
         }
-        sigaction(caughtSignals[i], &action, &previous[i]);
+        sigaction(caughtSignals[i], &action, nullptr);
     }
 }
 

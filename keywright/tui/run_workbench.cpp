@@ -1,16 +1,17 @@
 #include "keywright/tui/run_workbench.h"
 
 #include "keywright/session/session_file.h"
+#include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
 #include "keywright/tui/ending_signals.h"
 #include "keywright/tui/kept_session.h"
 #include "keywright/tui/solver_job.h"
-#include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
 #include "platform/shown_name.h"
 #include "platform/terminal.h"
 #include "platform/whole_file.h"
+#include "platform/window_terminal.h"
 
 #include <cerrno>
 #include <clocale>
@@ -158,8 +159,8 @@ int runWorkbench(int argc, char** argv) {
         std::fprintf(stderr, "keywright: %s\n", problem);
         return 1;
     }
-    tui::Terminal terminal;
-    if (!terminal.start()) {
+    platform::WindowTerminal terminal;
+    if (!terminal.start(tui::palette())) {
         std::fputs("keywright: this terminal cannot be used (is TERM set?)\n", stderr);
         return 1;
     }
@@ -195,13 +196,15 @@ int runWorkbench(int argc, char** argv) {
     tui::SolverJob solverJob(wake[1]);
 
     tui::CellGrid grid;
+    platform::CellGrid<platform::CellLook> shown;
     while (!state.quitting) {
         const auto [columns, rows] = terminal.size();
         if (columns != state.screen.width || rows != state.screen.height) {
             tui::resizeWorkbench(state, columns, rows);
         }
         tui::drawScreen(state, grid);
-        terminal.present(grid, tui::screenCursor(state));
+        tui::lookGrid(grid, terminal.colours(), shown);
+        terminal.present(shown, tui::screenCursor(state));
         terminal.wait(wake[0]);
         if (tui::endingSignalCaught() != 0) {
             break;
