@@ -1,5 +1,7 @@
 #include "keywright/solve/solve_command.h"
 
+#include "keywright/solve/hinted_solve.h"
+#include "keywright/solve/keyword_lines.h"
 #include "keywright/solve/read_cipher_file.h"
 #include "keywright/solve/solve_options.h"
 #include "platform/shown_name.h"
@@ -27,6 +29,10 @@ constexpr const char* usage =
     "  --undivided       the text has no word divisions (found by itself otherwise)\n"
     "  --top N           print the N best distinct readings, each with its score\n"
     "  --threads N       search on N threads (default 0: every core)\n"
+    "  --keyed KIND      search only keys of a keyed alphabet, K1, K2, K3 or K4 (a\n"
+    "                    short text can be solved so); a key that fits one is always\n"
+    "                    named on a keyword: line after the key line\n"
+    "  --crib WORD       the plain text holds WORD: tried at every place it fits\n"
     "  --help            show this help\n"
     "  --version         show the version\n";
 
@@ -62,7 +68,8 @@ std::string dropReason(const solver::DroppedPair& pair, const std::array<char, 2
     return "";
 }
 
-void printReading(const std::string& text, const solver::Reading& reading, bool withScore) {
+void printReading(const std::string& text, const solver::Reading& reading, bool withScore,
+                  const SolveOptions& options) {
     std::string plain = solver::decipher(text, reading.key);
     if (!plain.empty() && plain.back() != '\n') {
         plain += '\n';
@@ -72,6 +79,9 @@ void printReading(const std::string& text, const solver::Reading& reading, bool 
     const std::string shown = platform::shownText(plain, platform::outputIsTerminal());
     std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::printf("%s\n", keyLine(reading.key).c_str());
+    for (const std::string& line : keywordLines(reading.key, options.keyed)) {
+        std::printf("%s\n", line.c_str());
+    }
     if (withScore) {
         std::printf("score: %.1f\n", reading.score);
     }
@@ -113,7 +123,12 @@ int runSolveCommand(int argc, char** argv) {
     request.timeLimitMs = options.timeLimitMs;
     request.threads = options.threads;
     request.top = options.top > 0 ? options.top : 1;
-    const solver::Result result = solver::solve(request);
+    const HintedSolve hinted = solveAsAsked(request, options);
+    if (hinted.outcome == HintedOutcome::CribFitsNone) {
+        report("the crib " + options.crib + " fits no place of " + shownName);
+        return 1;
+    }
+    const solver::Result& result = hinted.result;
 
     if (result.outcome == solver::Outcome::NoLetters) {
         report(shownName + " holds no letters to solve");
@@ -134,7 +149,7 @@ int runSolveCommand(int argc, char** argv) {
         if (i > 0) {
             std::fputs("\n", stdout);
         }
-        printReading(text, result.readings[i], options.top > 0);
+        printReading(text, result.readings[i], options.top > 0, options);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,0 +1,255 @@
+#include "solver/keyed_search.h"
+
+#include "solver/cipher_layout.h"
+#include "solver/random.h"
+#include "solver/reading_cost.h"
+
+#include <algorithm>
+
+namespace solver {
+
+namespace {
+
+// How many keys of the quick scoring go on to the whole cost, and how many of those start
+// a hill climb.
+constexpr std::size_t keptByLetters = 400;
+constexpr std::size_t climbStarts = 12;
+// K4 pairs the best keywords of each side: this many of each.
+constexpr std::size_t k4SideKeywords = 30;
+// The cost of a key that breaks a fixed pair, per pair: far above any reading's.
+constexpr int brokenPairCost = 100000;
+constexpr double tenthsPerNat = 10.0;
+const std::string straightAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// One key of the kind: the keyword parts of the plain and the cipher side (empty for a
+// straight side; K3 uses plainPart on both) and the shift.
+struct KeyedShape {
+    std::string plainPart;
+    std::string cipherPart;
+    int shift = 0;
+};
+
+struct Scored {
+    int cost = 0;
+    KeyedShape shape;
+};
+
+class KeyedScorer {
+  public:
+    KeyedScorer(const CipherLayout& layout, bool undivided, const std::array<char, 26>& fixed,
+                KeyedKind kind)
+        : layout_(layout), undivided_(undivided), fixed_(fixed), kind_(kind),
+          model_(LanguageModel::get()) {}
+
+    Key keyOf(const KeyedShape& shape) const {
+        const std::string plain =
+            kind_ == KeyedKind::K2 ? straightAlphabet : keyedAlphabet(shape.plainPart);
+        std::string cipher = straightAlphabet;
+        if (kind_ == KeyedKind::K2 || kind_ == KeyedKind::K4) {
+            cipher = keyedAlphabet(shape.cipherPart);
+        } else if (kind_ == KeyedKind::K3) {
+            cipher = plain;
+        }
+        return keyOf(keyOfAlphabets(plain, cipher, shape.shift));
+    }
+    static Key keyOf(const PlainKey& plain) {
+        Key key{};
+        for (std::size_t c = 0; c < key.size(); ++c) {
+            key[c] = static_cast<std::uint8_t>(plain[c] - 'a');
+        }
+        return key;
+    }
+    int broken(const Key& key) const {
+        int pairs = 0;
+        for (std::size_t c = 0; c < key.size(); ++c) {
+            if (fixed_[c] != 0 && layout_.present[c] && key[c] != fixed_[c] - 'a') {
+                ++pairs;
+            }
+        }
+        return pairs * brokenPairCost;
+    }
+    int quickCost(const Key& key) const {
+        return (undivided_ || layout_.letters.size() >= 4 ? runningCost(model_, layout_, key) : 0) +
+               broken(key);
+    }
+    int cost(const Key& key) const {
+        return (undivided_ ? undividedCost(model_, layout_, key)
+                           : dividedCost(model_, layout_, key)) +
+               broken(key);
+    }
+    int cost(const KeyedShape& shape) const { return cost(keyOf(shape)); }
+
+  private:
+    const CipherLayout& layout_;
+    bool undivided_;
+    std::array<char, 26> fixed_;
+    KeyedKind kind_;
+    const LanguageModel& model_;
+};
+
+int firstShift(KeyedKind kind) {
+    return kind == KeyedKind::K3 ? 1 : 0;
+}
+
+// Keeps the best `most` of the scored keys, best first.
+void keepBest(std::vector<Scored>& keys, std::size_t most) {
+    if (keys.size() > most) {
+        std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(most), keys.end(),
+                         [](const Scored& a, const Scored& b) { return a.cost < b.cost; });
+        keys.resize(most);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Scored& a, const Scored& b) { return a.cost < b.cost; });
+}
+
+// Every keyword of the list at every shift, on one side (the plain side for K1 and K3,
+// the cipher side for K2), by the quick cost.
+std::vector<Scored> listKeys(const KeyedScorer& scorer, KeyedKind kind, const KeywordList& list,
+                             std::size_t most) {
+    std::vector<Scored> keys;
+    for (const KeywordList::Entry& entry : list.entries()) {
+        const std::string part = keywordPart(entry.alphabet);
+        for (int shift = firstShift(kind); shift < 26; ++shift) {
+            KeyedShape shape;
+            (kind == KeyedKind::K2 ? shape.cipherPart : shape.plainPart) = part;
+            shape.shift = shift;
+            keys.push_back({scorer.quickCost(scorer.keyOf(shape)), std::move(shape)});
+        }
+    }
+    keepBest(keys, most);
+    return keys;
+}
+
+std::vector<Scored> k4Keys(const KeyedScorer& scorer, const KeywordList& list) {
+    std::vector<Scored> keys;
+    std::vector<Scored> plains = listKeys(scorer, KeyedKind::K1, list, k4SideKeywords);
+    std::vector<Scored> ciphers = listKeys(scorer, KeyedKind::K2, list, k4SideKeywords);
+    for (const Scored& plain : plains) {
+        for (const Scored& cipher : ciphers) {
+            for (int shift = 0; shift < 26; ++shift) {
+                KeyedShape shape{plain.shape.plainPart, cipher.shape.cipherPart, shift};
+                keys.push_back({scorer.quickCost(scorer.keyOf(shape)), std::move(shape)});
+            }
+        }
+    }
+    keepBest(keys, keptByLetters);
+    return keys;
+}
+
+// The keyword parts one change away: a letter changed, put in or taken out, two letters
+// swapped.
+std::vector<std::string> nearParts(const std::string& part) {
+    std::vector<std::string> near;
+    for (std::size_t i = 0; i <= part.size(); ++i) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (i < part.size() && letter != part[i]) {
+                std::string changed = part;
+                changed[i] = letter;
+                near.push_back(changed);
+            }
+            if (part.size() < static_cast<std::size_t>(longestKeywordPart)) {
+                near.push_back(part.substr(0, i) + letter + part.substr(i));
+            }
+        }
+        if (i < part.size()) {
+            near.push_back(part.substr(0, i) + part.substr(i + 1));
+        }
+        if (i + 1 < part.size()) {
+            std::string swapped = part;
+            std::swap(swapped[i], swapped[i + 1]);
+            near.push_back(swapped);
+        }
+    }
+    return near;
+}
+
+std::vector<KeyedShape> nearShapes(const KeyedShape& shape, KeyedKind kind) {
+    std::vector<KeyedShape> near;
+    for (int shift = firstShift(kind); shift < 26; ++shift) {
+        if (shift != shape.shift) {
+            near.push_back({shape.plainPart, shape.cipherPart, shift});
+        }
+    }
+    if (kind != KeyedKind::K2) {
+        for (std::string& part : nearParts(shape.plainPart)) {
+            near.push_back({std::move(part), shape.cipherPart, shape.shift});
+        }
+    }
+    if (kind == KeyedKind::K2 || kind == KeyedKind::K4) {
+        for (std::string& part : nearParts(shape.cipherPart)) {
+            near.push_back({shape.plainPart, std::move(part), shape.shift});
+        }
+    }
+    return near;
+}
+
+template <typename Stop>
+Scored climbShapes(const KeyedScorer& scorer, KeyedKind kind, Scored best, Random& random,
+                   Stop stop) {
+    bool changed = true;
+    while (changed && !stop()) {
+        changed = false;
+        std::vector<KeyedShape> near = nearShapes(best.shape, kind);
+        for (std::size_t i = near.size(); i > 1; --i) {
+            std::swap(near[i - 1], near[random.below(static_cast<std::uint32_t>(i))]);
+        }
+        for (KeyedShape& shape : near) {
+            const int cost = scorer.cost(shape);
+            if (cost < best.cost) {
+                best = {cost, std::move(shape)};
+                changed = true;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Result solveKeyed(const KeyedRequest& request, const KeywordList& list) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = request.timeLimitMs > 0
+                              ? started + std::chrono::milliseconds(request.timeLimitMs)
+                              : std::chrono::steady_clock::time_point::max();
+    auto stop = [&deadline] { return std::chrono::steady_clock::now() >= deadline; };
+    Result result;
+    const CipherLayout layout = layoutCipher(request.text);
+    if (layout.letters.empty()) {
+        return result;
+    }
+    result.undivided = request.division == Division::Undivided ||
+                       (request.division == Division::Auto && looksUndivided(layout));
+    const KeyedScorer scorer(layout, result.undivided, request.fixed, request.kind);
+
+    std::vector<Scored> starts = request.kind == KeyedKind::K4
+                                     ? k4Keys(scorer, list)
+                                     : listKeys(scorer, request.kind, list, keptByLetters);
+    for (Scored& start : starts) {
+        start.cost = scorer.cost(start.shape);
+    }
+    keepBest(starts, climbStarts);
+    Random random(request.seed);
+    Scored best = starts.front();
+    for (const Scored& start : starts) {
+        if (stop()) {
+            break;
+        }
+        const Scored climbed = climbShapes(scorer, request.kind, start, random, stop);
+        if (climbed.cost < best.cost) {
+            best = climbed;
+        }
+    }
+    result.outcome = stop() ? Outcome::TimeUp : Outcome::Solved;
+    result.restarts = static_cast<int>(starts.size());
+    const Key key = scorer.keyOf(best.shape);
+    Reading reading;
+    for (std::size_t c = 0; c < 26; ++c) {
+        reading.key[c] = layout.present[c] ? static_cast<char>('a' + key[c]) : '\0';
+    }
+    reading.score = -best.cost / tenthsPerNat;
+    result.readings.push_back(reading);
+    return result;
+}
+
+} // namespace solver
