@@ -638,3 +638,54 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
 }
 
 } // namespace solver
+
+namespace solver {
+
+namespace {
+
+constexpr int mostLettersLeftOpen = 2;
+
+// The fits of the key with the given cipher letters left open, their keys refilled from
+// the alphabet over those letters too.
+void fitsWithOpen(const PlainKey& key, const std::vector<std::size_t>& open,
+                  const KeywordList& list, std::vector<KeyedFit>& fits) {
+    PlainKey opened = key;
+    for (const std::size_t c : open) {
+        opened[c] = 0;
+    }
+    for (const KeyedKind kind : {KeyedKind::K1, KeyedKind::K2}) {
+        for (KeyedFit& fit : keyedFits(opened, list, kind)) {
+            fits.push_back(std::move(fit));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<KeyedFit> nearKeyedFits(const PlainKey& key, const KeywordList& list) {
+    std::vector<std::size_t> known;
+    for (std::size_t c = 0; c < key.size(); ++c) {
+        if (key[c] != 0) {
+            known.push_back(c);
+        }
+    }
+    std::vector<KeyedFit> fits;
+    for (std::size_t a = 0; a < known.size(); ++a) {
+        fitsWithOpen(key, {known[a]}, list, fits);
+        for (std::size_t b = a + 1; b < known.size() && mostLettersLeftOpen >= 2; ++b) {
+            fitsWithOpen(key, {known[a], known[b]}, list, fits);
+        }
+    }
+    // One fit per key.
+    std::vector<KeyedFit> distinct;
+    for (KeyedFit& fit : fits) {
+        const bool known = std::any_of(distinct.begin(), distinct.end(),
+                                       [&](const KeyedFit& f) { return f.key == fit.key; });
+        if (!known) {
+            distinct.push_back(std::move(fit));
+        }
+    }
+    return distinct;
+}
+
+} // namespace solver

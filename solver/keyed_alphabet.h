@@ -106,4 +106,9 @@ constexpr std::size_t mostNamedWords = 3;
 std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
                                 std::optional<KeyedKind> only = std::nullopt);
 
+// The fits of K1 and K2 that the key has once one of its letters, or two, are left open
+// (K3's alphabets are too many to tell so from chance): for a reading with a letter or two wrong.
+// Each fit's key is the alphabet's, over the letters left open too; one fit per key.
+std::vector<KeyedFit> nearKeyedFits(const PlainKey& key, const KeywordList& list);
+
 } // namespace solver

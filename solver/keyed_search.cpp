@@ -252,4 +252,76 @@ Result solveKeyed(const KeyedRequest& request, const KeywordList& list) {
     return result;
 }
 
+namespace {
+
+// The key over every letter: the plain letters given, then the unused ones for the rest.
+Key wholeKey(const std::array<char, 26>& plain, const CipherLayout& layout,
+             const std::array<char, 26>& fallback) {
+    Key key{};
+    std::array<bool, 26> used{};
+    std::array<bool, 26> set{};
+    auto give = [&](std::size_t c, char letter) {
+        if (letter != 0 && !set[c] && !used[static_cast<std::size_t>(letter - 'a')]) {
+            key[c] = static_cast<std::uint8_t>(letter - 'a');
+            used[static_cast<std::size_t>(letter - 'a')] = true;
+            set[c] = true;
+        }
+    };
+    for (std::size_t c = 0; c < 26; ++c) {
+        give(c, plain[c]);
+    }
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (layout.present[c]) {
+            give(c, fallback[c]);
+        }
+    }
+    std::size_t next = 0;
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (!set[c]) {
+            while (used[next]) {
+                ++next;
+            }
+            give(c, static_cast<char>('a' + next));
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<Reading> nearKeyedReading(const std::string& text, const Reading& reading,
+                                        bool undivided, const KeywordList& list) {
+    if (!keyedFits(reading.key, list).empty()) {
+        return std::nullopt;
+    }
+    const CipherLayout layout = layoutCipher(text);
+    const std::array<char, 26> none{};
+    const KeyedScorer scorer(layout, undivided, none, KeyedKind::K1);
+    const int readingCost = scorer.cost(wholeKey(reading.key, layout, none));
+    std::optional<Reading> best;
+    int bestCost = readingCost + keyedPriorTenths;
+    for (const KeyedFit& fit : nearKeyedFits(reading.key, list)) {
+        // Only alphabets that give every letter of the text its plain letter.
+        bool whole = true;
+        for (std::size_t c = 0; c < 26; ++c) {
+            whole = whole && (!layout.present[c] || fit.key[c] != 0);
+        }
+        if (!whole) {
+            continue;
+        }
+        const Key key = wholeKey(fit.key, layout, none);
+        const int cost = scorer.cost(key);
+        if (cost <= bestCost) {
+            bestCost = cost;
+            Reading near;
+            for (std::size_t c = 0; c < 26; ++c) {
+                near.key[c] = layout.present[c] ? static_cast<char>('a' + key[c]) : '\0';
+            }
+            near.score = -cost / tenthsPerNat;
+            best = near;
+        }
+    }
+    return best;
+}
+
 } // namespace solver

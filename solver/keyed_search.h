@@ -10,6 +10,7 @@
 #include "solver/solve.h"
 
 #include <chrono>
+#include <optional>
 
 namespace solver {
 
@@ -26,5 +27,16 @@ struct KeyedRequest {
 // to its end, TimeUp when the limit cut it short, NoLetters for a text without letters.
 // A key breaking a fixed pair is never given while one keeping them all is found.
 Result solveKeyed(const KeyedRequest& request, const KeywordList& list);
+
+// How much likelier a keyed key is than any other before the text is read, as a cost in
+// tenths of a nat: a keyed alphabet's reading may score this much below the best reading
+// and still be taken.
+constexpr int keyedPriorTenths = 100;
+
+// The reading of a keyed alphabet one or two letters away from reading (whose key fits
+// none), when it scores at most keyedPriorTenths below it: none otherwise. Readings whose
+// keys fit no keyed alphabet nearly are left alone.
+std::optional<Reading> nearKeyedReading(const std::string& text, const Reading& reading,
+                                        bool undivided, const KeywordList& list);
 
 } // namespace solver

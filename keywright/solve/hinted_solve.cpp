@@ -9,9 +9,25 @@ namespace keywright {
 
 namespace {
 
+// The free search's best reading gives way to a keyed alphabet's a letter or two away
+// from it that scores nearly as well: keyed keys are far likelier than others.
+void preferKeyed(const solver::Request& request, solver::Result& result) {
+    if (result.readings.empty()) {
+        return;
+    }
+    const std::optional<solver::Reading> near = solver::nearKeyedReading(
+        request.text, result.readings.front(), result.undivided, solver::KeywordList::builtIn());
+    if (near) {
+        result.readings.insert(result.readings.begin(), *near);
+        result.readings.resize(static_cast<std::size_t>(std::max(1, request.top)));
+    }
+}
+
 solver::Result solveOnce(const solver::Request& request, const SolveOptions& options) {
     if (!options.keyed) {
-        return solver::solve(request);
+        solver::Result result = solver::solve(request);
+        preferKeyed(request, result);
+        return result;
     }
     solver::KeyedRequest keyed;
     keyed.text = request.text;
