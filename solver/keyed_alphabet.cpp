@@ -21,6 +21,8 @@ constexpr std::size_t shortestK4Part = 4;
 // How far the search for K3 alphabets may go, in placements tried per shift.
 constexpr int mostK3Placements = 100000;
 constexpr std::size_t mostK3Alphabets = 8;
+constexpr int extraK3TailLetters = 4;
+constexpr int longestUnnamedK3Part = 10;
 
 // An alphabet being worked out: the letter (0-25) at each place, or openLetter.
 using Places = std::array<int, alphabetLength>;
@@ -387,7 +389,15 @@ void k3Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
     for (int shift = 1; shift < alphabetLength; ++shift) {
         K3Search search(letters, shift);
         for (const auto& [places, shape] : search.alphabets()) {
-            fits.push_back(fitOf(KeyedKind::K3, shift, places, shape, list, key));
+            KeyedFit fit = fitOf(KeyedKind::K3, shift, places, shape, list, key);
+            // The runs of a K3 key can be laid on the alphabet in many ways, so that more
+            // keys look keyed by chance: an alphabet of no listed word needs more letters
+            // in order, and a shorter keyword part.
+            if (!fit.words.empty() ||
+                (shape.tailKnown >= fewestTailLetters + extraK3TailLetters &&
+                 shape.part <= longestUnnamedK3Part)) {
+                fits.push_back(std::move(fit));
+            }
         }
     }
 }
