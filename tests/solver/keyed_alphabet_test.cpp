@@ -93,14 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeyedFits,
                                            KindCase{KeyedKind::K4, "GARDEN", 5, "FLOWER", ""}));
 
 TEST(KeyedFits, KeywordsOutsideTheListsAreReadBackUnnamed) {
-    // QWXJVKZ is no word: the alphabet is still told by its order.
-    const solver::PlainKey key = solver::keyedKey(KeyedKind::K2, "QWXJVKZ", 4);
-    const auto fits = solver::keyedFits(key, solver::KeywordList::builtIn());
+    // QWXJVKZ is no word: the alphabet is still told by its order, and the letters M and N
+    // left open can only be where the order puts them.
+    const solver::PlainKey whole = solver::keyedKey(KeyedKind::K2, "QWXJVKZ", 4);
+    const auto fits = solver::keyedFits(withOpen(whole, "MN"), solver::KeywordList::builtIn());
     ASSERT_EQ(fits.size(), 1u);
     EXPECT_EQ(fits.front().kind, KeyedKind::K2);
     EXPECT_EQ(fits.front().shift, 4);
     EXPECT_EQ(fits.front().keyword, "QWXJVKZ");
+    EXPECT_EQ(fits.front().alphabet, "QWXJVKZABCDEFGHILMNOPRSTUY");
     EXPECT_TRUE(fits.front().words.empty());
+    EXPECT_EQ(spelled(fits.front().key), spelled(whole));
 }
 
 TEST(KeyedFits, PartialKeyFittingSeveralAlphabetsNamesThemAll) {
