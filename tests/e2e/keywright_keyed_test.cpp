@@ -67,7 +67,9 @@ TEST(KeywrightKeyed, KeyedAndCribSolveWhatTheFreeSearchMisreads) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--keyed", "K3", "cloud.txt"},
           std::vector<std::string>{"--keyed=k3", "cloud.txt"},
-          std::vector<std::string>{"--crib", "cloud", "cloud.txt"}}) {
+          std::vector<std::string>{"--crib", "cloud", "cloud.txt"},
+          // SAY fits HAS first, then SAY: every place is tried.
+          std::vector<std::string>{"--crib", "say", "cloud.txt"}}) {
         EXPECT_EQ(run(args, dir.path(), result), cloudReading) << args.front();
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 0);
