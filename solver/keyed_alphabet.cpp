@@ -19,10 +19,11 @@ constexpr int shortestKeywordPart = 2;
 // K4 is claimed only with keyword parts of this many letters or more on both sides.
 constexpr std::size_t shortestK4Part = 4;
 // How far the search for K3 alphabets may go, in placements tried per shift.
-constexpr int mostK3Placements = 100000;
+constexpr int mostK3Placements = 20000;
 constexpr std::size_t mostK3Alphabets = 8;
 constexpr int extraK3TailLetters = 4;
 constexpr int longestUnnamedK3Part = 10;
+constexpr int fewestK3SearchPairs = 12;
 
 // An alphabet being worked out: the letter (0-25) at each place, or openLetter.
 using Places = std::array<int, alphabetLength>;
@@ -384,18 +385,58 @@ class K3Search {
     std::vector<std::pair<Places, Shape>> found_;
 };
 
-void k3Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
-            std::vector<KeyedFit>& fits) {
+// K3 alphabets of the list: every word at every shift that agrees with every pair of the
+// key (cipher letter c at place j with its plain letter at place j - shift).
+void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
+                std::vector<KeyedFit>& fits) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int c = 0; c < alphabetLength; ++c) {
+        if (letters.plain[static_cast<std::size_t>(c)] != openLetter) {
+            pairs.emplace_back(c, letters.plain[static_cast<std::size_t>(c)]);
+        }
+    }
+    for (const KeywordList::Entry& entry : list.entries()) {
+        std::array<int, alphabetLength> placeOf{};
+        for (int i = 0; i < alphabetLength; ++i) {
+            placeOf[static_cast<std::size_t>(letterIndex(entry.alphabet[static_cast<std::size_t>(i)]))] = i;
+        }
+        for (int shift = 1; shift < alphabetLength; ++shift) {
+            const bool agrees = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+                return placeOf[static_cast<std::size_t>(pair.first)] ==
+                       wrap(placeOf[static_cast<std::size_t>(pair.second)] + shift);
+            });
+            if (agrees) {
+                KeyedFit fit;
+                fit.kind = KeyedKind::K3;
+                fit.shift = shift;
+                fit.alphabet = entry.alphabet;
+                fit.keyword = keywordPart(entry.alphabet);
+                for (std::size_t w = 0; w < entry.words.size() && w < mostNamedWords; ++w) {
+                    fit.words.push_back(entry.words[w]);
+                }
+                fit.key = filledKey(key, fit.alphabet, fit.alphabet, shift);
+                fits.push_back(std::move(fit));
+            }
+        }
+    }
+}
+
+// K3 alphabets of no listed word, laid out from the key's runs. The runs of a K3 key can
+// be laid on the alphabet in many ways, so that more keys look keyed by chance: such an
+// alphabet needs more letters in order and a shorter keyword part, and is looked for only
+// in keys with many letters.
+void k3UnnamedFits(const KeyLetters& letters, int pairs, const KeywordList& list,
+                   const PlainKey& key, std::vector<KeyedFit>& fits) {
+    if (pairs < fewestK3SearchPairs) {
+        return;
+    }
     for (int shift = 1; shift < alphabetLength; ++shift) {
         K3Search search(letters, shift);
         for (const auto& [places, shape] : search.alphabets()) {
             KeyedFit fit = fitOf(KeyedKind::K3, shift, places, shape, list, key);
-            // The runs of a K3 key can be laid on the alphabet in many ways, so that more
-            // keys look keyed by chance: an alphabet of no listed word needs more letters
-            // in order, and a shorter keyword part.
-            if (!fit.words.empty() ||
-                (shape.tailKnown >= fewestTailLetters + extraK3TailLetters &&
-                 shape.part <= longestUnnamedK3Part)) {
+            if (fit.words.empty() &&
+                shape.tailKnown >= fewestTailLetters + extraK3TailLetters &&
+                shape.part <= longestUnnamedK3Part) {
                 fits.push_back(std::move(fit));
             }
         }
@@ -616,17 +657,23 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
     if (straightTurned(letters.plain)) {
         return fits; // a Caesar shift (or no letter at all): no keyword
     }
+    // Too few pairs to tell a keyed alphabet from chance.
+    const auto pairs = static_cast<int>(
+        std::count_if(key.begin(), key.end(), [](char plain) { return letterIndex(plain) >= 0; }));
     auto wanted = [&](KeyedKind kind) { return !only || *only == kind; };
-    if (wanted(KeyedKind::K1)) {
+    if (wanted(KeyedKind::K1) && pairs >= fewestTailLetters) {
         straightSideFits(KeyedKind::K1, letters, list, key, fits);
     }
-    if (wanted(KeyedKind::K2)) {
+    if (wanted(KeyedKind::K2) && pairs >= fewestTailLetters) {
         straightSideFits(KeyedKind::K2, letters, list, key, fits);
     }
-    if (wanted(KeyedKind::K3)) {
-        k3Fits(letters, list, key, fits);
+    if (wanted(KeyedKind::K3) && pairs >= fewestTailLetters) {
+        k3ListFits(letters, list, key, fits);
+        if (fits.empty()) {
+            k3UnnamedFits(letters, pairs, list, key, fits);
+        }
     }
-    if (fits.empty() && wanted(KeyedKind::K4)) {
+    if (fits.empty() && wanted(KeyedKind::K4) && pairs >= fewestTailLetters) {
         k4Fits(letters, list, key, fits);
     }
     std::stable_sort(fits.begin(), fits.end(), [](const KeyedFit& a, const KeyedFit& b) {

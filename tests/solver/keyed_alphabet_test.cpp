@@ -104,6 +104,14 @@ TEST(KeyedFits, KeywordsOutsideTheListsAreReadBackUnnamed) {
     EXPECT_EQ(fits.front().alphabet, "QWXJVKZABCDEFGHILMNOPRSTUY");
     EXPECT_TRUE(fits.front().words.empty());
     EXPECT_EQ(spelled(fits.front().key), spelled(whole));
+    // Under K3 too, from the runs of the key laid on the alphabet.
+    const solver::PlainKey k3 = solver::keyedKey(KeyedKind::K3, "QWXJVKZ", 3);
+    const auto k3Fits = solver::keyedFits(withOpen(k3, "B"), solver::KeywordList::builtIn());
+    ASSERT_EQ(k3Fits.size(), 1u);
+    EXPECT_EQ(k3Fits.front().kind, KeyedKind::K3);
+    EXPECT_EQ(k3Fits.front().shift, 3);
+    EXPECT_EQ(k3Fits.front().keyword, "QWXJVKZ");
+    EXPECT_EQ(spelled(k3Fits.front().key), spelled(k3));
 }
 
 TEST(KeyedFits, PartialKeyFittingSeveralAlphabetsNamesThemAll) {
