@@ -398,7 +398,8 @@ void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainK
     for (const KeywordList::Entry& entry : list.entries()) {
         std::array<int, alphabetLength> placeOf{};
         for (int i = 0; i < alphabetLength; ++i) {
-            placeOf[static_cast<std::size_t>(letterIndex(entry.alphabet[static_cast<std::size_t>(i)]))] = i;
+            placeOf[static_cast<std::size_t>(
+                letterIndex(entry.alphabet[static_cast<std::size_t>(i)]))] = i;
         }
         for (int shift = 1; shift < alphabetLength; ++shift) {
             const bool agrees = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
@@ -434,8 +435,7 @@ void k3UnnamedFits(const KeyLetters& letters, int pairs, const KeywordList& list
         K3Search search(letters, shift);
         for (const auto& [places, shape] : search.alphabets()) {
             KeyedFit fit = fitOf(KeyedKind::K3, shift, places, shape, list, key);
-            if (fit.words.empty() &&
-                shape.tailKnown >= fewestTailLetters + extraK3TailLetters &&
+            if (fit.words.empty() && shape.tailKnown >= fewestTailLetters + extraK3TailLetters &&
                 shape.part <= longestUnnamedK3Part) {
                 fits.push_back(std::move(fit));
             }
@@ -651,7 +651,7 @@ const KeywordList::Entry* KeywordList::exactly(const std::string& alphabet) cons
 }
 
 std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
-                                std::optional<KeyedKind> only) {
+                                std::optional<KeyedKind> only, bool lookForK4) {
     const KeyLetters letters = keyLetters(key);
     std::vector<KeyedFit> fits;
     if (straightTurned(letters.plain)) {
@@ -673,7 +673,7 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
             k3UnnamedFits(letters, pairs, list, key, fits);
         }
     }
-    if (fits.empty() && wanted(KeyedKind::K4) && pairs >= fewestTailLetters) {
+    if (fits.empty() && lookForK4 && wanted(KeyedKind::K4) && pairs >= fewestTailLetters) {
         k4Fits(letters, list, key, fits);
     }
     std::stable_sort(fits.begin(), fits.end(), [](const KeyedFit& a, const KeyedFit& b) {

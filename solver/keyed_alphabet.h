@@ -103,8 +103,11 @@ constexpr std::size_t mostNamedWords = 3;
 // (named by a word of the list, then the shortest keyword part). Several fits mean the
 // key cannot tell them apart. K4 is looked for only where no other kind fits (or only
 // says K4), and is claimed only where both keywords are words of the list.
+// lookForK4 false leaves K4 out: its search through the list takes some tens of
+// milliseconds, too long to follow typing.
 std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
-                                std::optional<KeyedKind> only = std::nullopt);
+                                std::optional<KeyedKind> only = std::nullopt,
+                                bool lookForK4 = true);
 
 // The fits of K1 and K2 that the key has once one of its letters, or two, are left open
 // (K3's alphabets are too many to tell so from chance): for a reading with a letter or two wrong.

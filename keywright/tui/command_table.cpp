@@ -22,6 +22,8 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'S', saveSolutionCommand},
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
+    Binding{KeyKind::Control, U'W', keywordOrderCommand},
+    Binding{KeyKind::Control, U'F', fillKeyedCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},
@@ -74,7 +76,11 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
     }
     for (const Binding& binding : textBindings) {
         if (matches(binding, key)) {
+            const std::uint64_t keyVersion = state.keyVersion;
             binding.command(state, key);
+            if (state.keyVersion != keyVersion && binding.command != fillKeyedCommand) {
+                offerKeyedFill(state);
+            }
             return;
         }
     }

@@ -37,5 +37,10 @@ void helpKey(WorkbenchState& state, const KeyEvent& key);
 void hintCommand(WorkbenchState& state, const KeyEvent& key);
 void solveCommand(WorkbenchState& state, const KeyEvent& key);
 void quitCommand(WorkbenchState& state, const KeyEvent& key);
+// Ctrl-W and Ctrl-F: the key panel in keyword order, and the fill-in from the keyed
+// alphabet the key fits; after every change of the key the status line offers the fill-in.
+void keywordOrderCommand(WorkbenchState& state, const KeyEvent& key);
+void fillKeyedCommand(WorkbenchState& state, const KeyEvent& key);
+void offerKeyedFill(WorkbenchState& state);
 
 } // namespace tui

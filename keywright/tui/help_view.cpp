@@ -22,6 +22,8 @@ constexpr std::array helpLines{
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
+    HelpLine{"Ctrl-W", "the key in the keyword order of the keyed alphabet it fits"},
+    HelpLine{"Ctrl-F", "fill in the letters the keyed alphabet fixes"},
     HelpLine{"Left Right", "previous, next letter"},
     HelpLine{"Up Down", "the line above, below"},
     HelpLine{"Home End", "the line's first, last letter"},

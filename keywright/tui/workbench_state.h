@@ -5,6 +5,7 @@
 #include "keywright/tui/cipher_text.h"
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
+#include "keywright/tui/keyed_key.h"
 #include "keywright/tui/report_panel.h"
 #include "keywright/tui/screen_layout.h"
 #include "keywright/tui/text_layout.h"
@@ -61,6 +62,8 @@ struct WorkbenchState {
     bool statusWarning = false;
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
+    KeyedCache keyed;                     // the keyed alphabets the key fits so far
+    bool keyInKeywordOrder = false;       // the key panel in the fit's keyword order
 };
 
 constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
