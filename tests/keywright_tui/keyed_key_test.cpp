@@ -59,8 +59,13 @@ TEST(KeyedKey, CtrlWShowsTheKeyInKeywordOrderAndBack) {
     const auto atoZ = kwtest::screenRows(state);
     EXPECT_NE(atoZ[static_cast<std::size_t>(panel)].find("cipher ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
               std::string::npos);
+    // Asked for while the key is empty, the keyword order waits for a key that fits.
+    tui::handleKey(state, ctrl('K'));
     tui::handleKey(state, ctrl('W'));
-    EXPECT_EQ(state.status, "The key is shown in the order of K2 SUBSTITUTION");
+    EXPECT_EQ(state.status, "The key fits no keyed alphabet yet: shown A to Z until it does");
+    EXPECT_EQ(kwtest::screenRows(state)[static_cast<std::size_t>(panel)].substr(0, 34),
+              atoZ[static_cast<std::size_t>(panel)].substr(0, 34));
+    tui::handleKey(state, ctrl('Z'));
     const auto ordered = kwtest::screenRows(state);
     // The plain alphabet over its cipher letters, then the keyed cipher alphabet over its
     // plain letters; D L X Z (plain j q x z) are not in the key yet.
@@ -73,8 +78,11 @@ TEST(KeyedKey, CtrlWShowsTheKeyInKeywordOrderAndBack) {
               std::string::npos)
         << ordered[static_cast<std::size_t>(panel + 1)];
     tui::handleKey(state, ctrl('W'));
+    EXPECT_EQ(state.status, "The key is shown A to Z");
     EXPECT_EQ(kwtest::screenRows(state)[static_cast<std::size_t>(panel)],
               atoZ[static_cast<std::size_t>(panel)]);
+    tui::handleKey(state, ctrl('W'));
+    EXPECT_EQ(state.status, "The key is shown in the order of K2 SUBSTITUTION");
 }
 
 } // namespace
