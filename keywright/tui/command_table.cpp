@@ -24,6 +24,7 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'X', solveCommand},
     Binding{KeyKind::Control, U'W', keywordOrderCommand},
     Binding{KeyKind::Control, U'F', fillKeyedCommand},
+    Binding{KeyKind::Control, U'R', cribCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},
@@ -64,6 +65,9 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case Mode::Help:
         helpKey(state, key);
+        return;
+    case Mode::Crib:
+        cribKey(state, key);
         return;
     case Mode::Report:
         if (reportTakesKey(key)) {

@@ -42,5 +42,8 @@ void quitCommand(WorkbenchState& state, const KeyEvent& key);
 void keywordOrderCommand(WorkbenchState& state, const KeyEvent& key);
 void fillKeyedCommand(WorkbenchState& state, const KeyEvent& key);
 void offerKeyedFill(WorkbenchState& state);
+// Ctrl-R: a crib, and its own keys while it is open.
+void cribCommand(WorkbenchState& state, const KeyEvent& key);
+void cribKey(WorkbenchState& state, const KeyEvent& key);
 
 } // namespace tui

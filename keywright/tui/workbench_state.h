@@ -3,6 +3,7 @@
 #pragma once
 
 #include "keywright/tui/cipher_text.h"
+#include "keywright/tui/crib_prompt.h"
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
 #include "keywright/tui/keyed_key.h"
@@ -21,7 +22,7 @@
 namespace tui {
 
 // What the keys act on: the text, or a list or panel open over it.
-enum class Mode { Text, Candidates, Help, Report };
+enum class Mode { Text, Candidates, Help, Report, Crib };
 
 // The words that fit the cursor's word, with the one chosen.
 struct CandidateList {
@@ -64,6 +65,7 @@ struct WorkbenchState {
     std::filesystem::path installedWords; // the starter lists' directory
     KeyedCache keyed;                     // the keyed alphabets the key fits so far
     bool keyInKeywordOrder = false;       // the key panel in the fit's keyword order
+    CribPrompt crib;                      // the crib while the mode is Crib
 };
 
 constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
