@@ -1,6 +1,7 @@
 #include "solver/keyed_search.h"
 
 #include "solver/cipher_layout.h"
+#include "solver/letters.h"
 #include "solver/random.h"
 #include "solver/reading_cost.h"
 
@@ -19,7 +20,22 @@ constexpr std::size_t k4SideKeywords = 30;
 // The cost of a key that breaks a fixed pair, per pair: far above any reading's.
 constexpr int brokenPairCost = 100000;
 constexpr double tenthsPerNat = 10.0;
+constexpr std::size_t shapesBetweenStopChecks = 64;
 const std::string straightAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The quick scoring of every listed keyword reads this many letters at most.
+constexpr std::size_t quickLetters = 60;
+
+// The text up to its quickLetters-th letter.
+std::string openingOf(const std::string& text) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (letterIndex(text[i]) >= 0 && ++letters == quickLetters) {
+            return text.substr(0, i + 1);
+        }
+    }
+    return text;
+}
 
 // One key of the kind: the keyword parts of the plain and the cipher side (empty for a
 // straight side; K3 uses plainPart on both) and the shift.
@@ -104,10 +120,14 @@ void keepBest(std::vector<Scored>& keys, std::size_t most) {
 
 // Every keyword of the list at every shift, on one side (the plain side for K1 and K3,
 // the cipher side for K2), by the quick cost.
+template <typename Stop>
 std::vector<Scored> listKeys(const KeyedScorer& scorer, KeyedKind kind, const KeywordList& list,
-                             std::size_t most) {
+                             std::size_t most, Stop stop) {
     std::vector<Scored> keys;
     for (const KeywordList::Entry& entry : list.entries()) {
+        if (stop()) {
+            break;
+        }
         const std::string part = keywordPart(entry.alphabet);
         for (int shift = firstShift(kind); shift < 26; ++shift) {
             KeyedShape shape;
@@ -120,11 +140,15 @@ std::vector<Scored> listKeys(const KeyedScorer& scorer, KeyedKind kind, const Ke
     return keys;
 }
 
-std::vector<Scored> k4Keys(const KeyedScorer& scorer, const KeywordList& list) {
+template <typename Stop>
+std::vector<Scored> k4Keys(const KeyedScorer& scorer, const KeywordList& list, Stop stop) {
     std::vector<Scored> keys;
-    std::vector<Scored> plains = listKeys(scorer, KeyedKind::K1, list, k4SideKeywords);
-    std::vector<Scored> ciphers = listKeys(scorer, KeyedKind::K2, list, k4SideKeywords);
+    std::vector<Scored> plains = listKeys(scorer, KeyedKind::K1, list, k4SideKeywords, stop);
+    std::vector<Scored> ciphers = listKeys(scorer, KeyedKind::K2, list, k4SideKeywords, stop);
     for (const Scored& plain : plains) {
+        if (stop()) {
+            break;
+        }
         for (const Scored& cipher : ciphers) {
             for (int shift = 0; shift < 26; ++shift) {
                 KeyedShape shape{plain.shape.plainPart, cipher.shape.cipherPart, shift};
@@ -193,7 +217,11 @@ Scored climbShapes(const KeyedScorer& scorer, KeyedKind kind, Scored best, Rando
         for (std::size_t i = near.size(); i > 1; --i) {
             std::swap(near[i - 1], near[random.below(static_cast<std::uint32_t>(i))]);
         }
+        std::size_t tried = 0;
         for (KeyedShape& shape : near) {
+            if (++tried % shapesBetweenStopChecks == 0 && stop()) {
+                return best;
+            }
             const int cost = scorer.cost(shape);
             if (cost < best.cost) {
                 best = {cost, std::move(shape)};
@@ -203,6 +231,27 @@ Scored climbShapes(const KeyedScorer& scorer, KeyedKind kind, Scored best, Rando
         }
     }
     return best;
+}
+
+// K4's keys are too many to try pair by pair: the free search's reading, where it fits a
+// K4 alphabet of two listed words, starts a climb too.
+void addFreeReading(const KeyedRequest& keyed, const KeywordList& list,
+                    std::vector<Scored>& starts) {
+    Request request;
+    request.text = keyed.text;
+    request.fixed = keyed.fixed;
+    request.division = keyed.division;
+    request.seed = keyed.seed;
+    request.timeLimitMs = keyed.timeLimitMs > 0 ? std::max(1, keyed.timeLimitMs / 2) : 0;
+    request.threads = 1;
+    const Result free = solve(request);
+    if (free.readings.empty()) {
+        return;
+    }
+    for (const KeyedFit& fit : keyedFits(free.readings.front().key, list, KeyedKind::K4)) {
+        starts.push_back(
+            {0, {keywordPart(fit.alphabet), keywordPart(fit.cipherAlphabet), fit.shift}});
+    }
 }
 
 } // namespace
@@ -221,14 +270,23 @@ Result solveKeyed(const KeyedRequest& request, const KeywordList& list) {
     result.undivided = request.division == Division::Undivided ||
                        (request.division == Division::Auto && looksUndivided(layout));
     const KeyedScorer scorer(layout, result.undivided, request.fixed, request.kind);
+    // The quick scoring reads the opening of a long text only.
+    const CipherLayout opening = layoutCipher(openingOf(request.text));
+    const KeyedScorer quick(opening, result.undivided, request.fixed, request.kind);
 
     std::vector<Scored> starts = request.kind == KeyedKind::K4
-                                     ? k4Keys(scorer, list)
-                                     : listKeys(scorer, request.kind, list, keptByLetters);
+                                     ? k4Keys(quick, list, stop)
+                                     : listKeys(quick, request.kind, list, keptByLetters, stop);
+    if (request.kind == KeyedKind::K4) {
+        addFreeReading(request, list, starts);
+    }
     for (Scored& start : starts) {
         start.cost = scorer.cost(start.shape);
     }
     keepBest(starts, climbStarts);
+    if (starts.empty()) {
+        starts.push_back({scorer.cost(KeyedShape{}), KeyedShape{}});
+    }
     Random random(request.seed);
     Scored best = starts.front();
     for (const Scored& start : starts) {
