@@ -22,10 +22,13 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'S', saveSolutionCommand},
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
-    Binding{KeyKind::Control, U'W', keywordOrderCommand},
+    Binding{KeyKind::Control, U'O', keywordOrderCommand},
     Binding{KeyKind::Control, U'F', fillKeyedCommand},
     Binding{KeyKind::Control, U'R', cribCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
+    Binding{KeyKind::Character, U'/', patternCommand},
+    Binding{KeyKind::Control, U'W', nextWordSetCommand},
+    Binding{KeyKind::Escape, 0, stopListCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},
     Binding{KeyKind::Delete, 0, removeCommand},
@@ -65,6 +68,9 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case Mode::Help:
         helpKey(state, key);
+        return;
+    case Mode::Pattern:
+        patternKey(state, key);
         return;
     case Mode::Crib:
         cribKey(state, key);

@@ -28,6 +28,7 @@ void drawScreen(const WorkbenchState& state, CellGrid& grid) {
         drawCrib(state, grid);
         break;
     case Mode::Text:
+    case Mode::Pattern:
         break;
     }
 }

@@ -33,7 +33,7 @@ TEST(KeyedWorkbench, CribKeywordOrderAndFillIn) {
     // The solver's key fits K2 SUBSTITUTION: in keyword order, then filled in.
     session.sendKeys({"C-x"});
     ASSERT_TRUE(session.waitFor("Solved", 30000));
-    session.sendKeys({"C-w"});
+    session.sendKeys({"C-o"});
     ASSERT_TRUE(session.waitFor("The key is shown in the order of K2 SUBSTITUTION"));
     EXPECT_TRUE(session.waitFor("cipher SUBTIONACDEFGHJKLMPQRVWXYZ"));
     session.sendKeys({"C-f"});

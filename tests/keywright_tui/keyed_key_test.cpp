@@ -1,5 +1,5 @@
 // Keyed alphabets in the workbench: the status line's offer of the fill-in once the key
-// fits one, Ctrl-F filling in (one undo step), and Ctrl-W showing the key in keyword order.
+// fits one, Ctrl-F filling in (one undo step), and Ctrl-O showing the key in keyword order.
 #include "tests/keywright_tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(KeyedKey, AKeyOfNoKeyedAlphabetOffersNothingAndFillsNothing) {
     EXPECT_TRUE(state.statusWarning);
 }
 
-TEST(KeyedKey, CtrlWShowsTheKeyInKeywordOrderAndBack) {
+TEST(KeyedKey, CtrlOShowsTheKeyInKeywordOrderAndBack) {
     tui::WorkbenchState state = almostSolved();
     tui::handleKey(state, letter('i'));
     const int panel = state.screen.panelTop;
@@ -61,7 +61,7 @@ TEST(KeyedKey, CtrlWShowsTheKeyInKeywordOrderAndBack) {
               std::string::npos);
     // Asked for while the key is empty, the keyword order waits for a key that fits.
     tui::handleKey(state, ctrl('K'));
-    tui::handleKey(state, ctrl('W'));
+    tui::handleKey(state, ctrl('O'));
     EXPECT_EQ(state.status, "The key fits no keyed alphabet yet: shown A to Z until it does");
     EXPECT_EQ(kwtest::screenRows(state)[static_cast<std::size_t>(panel)].substr(0, 34),
               atoZ[static_cast<std::size_t>(panel)].substr(0, 34));
@@ -77,11 +77,11 @@ TEST(KeyedKey, CtrlWShowsTheKeyInKeywordOrderAndBack) {
                   "cipher SUBTIONAC·EFGHJK·MPQRVW·Y·     plain abcdefghi·klmnop·rstuvw·y·"),
               std::string::npos)
         << ordered[static_cast<std::size_t>(panel + 1)];
-    tui::handleKey(state, ctrl('W'));
+    tui::handleKey(state, ctrl('O'));
     EXPECT_EQ(state.status, "The key is shown A to Z");
     EXPECT_EQ(kwtest::screenRows(state)[static_cast<std::size_t>(panel)],
               atoZ[static_cast<std::size_t>(panel)]);
-    tui::handleKey(state, ctrl('W'));
+    tui::handleKey(state, ctrl('O'));
     EXPECT_EQ(state.status, "The key is shown in the order of K2 SUBSTITUTION");
 }
 
