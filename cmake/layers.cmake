@@ -1,6 +1,9 @@
 # The layers of the kit, checked when the build is configured: a folder's sources include
 # only the headers of the folders below it, and no static library links back to one that
-# links it.
+# links it. From the bottom: the platform; the model and the solver; keywright's kept
+# sessions (keywright/session), shared by its faces; the faces (solvara's workbench,
+# keywright/tui, keywright/solve and the browser face), siblings that never include each
+# other.
 
 # Fails the configuration when a source of folder includes a project header that does not
 # begin with one of the allowed prefixes (standard headers, in angle brackets, are free).

@@ -2,6 +2,8 @@
 
 #include "model/letters.h"
 
+#include <array>
+
 namespace model {
 
 KeyTable emptyKey() {
@@ -44,6 +46,20 @@ void removeLetter(KeyTable& key, char cipher) {
 
 void clearKeyTable(KeyTable& key) {
     key.fill(unknownLetter);
+}
+
+bool isValidKey(const KeyTable& key) {
+    std::array<bool, alphabetSize> seen{};
+    for (const char c : key) {
+        if (c == unknownLetter) {
+            continue;
+        }
+        if (!isLowerLetter(c) || seen[static_cast<std::size_t>(letterIndex(c))]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(letterIndex(c))] = true;
+    }
+    return true;
 }
 
 KeyTable caesarKey(int step) {

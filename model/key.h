@@ -35,6 +35,8 @@ AssignOutcome assignLetter(KeyTable& key, char cipher, char plain);
 void removeLetter(KeyTable& key, char cipher);
 // Every cipher letter unknown.
 void clearKeyTable(KeyTable& key);
+// True when every entry is unknown or a-z and no plain letter appears twice.
+bool isValidKey(const KeyTable& key);
 
 // The steps of the Caesar sweep: 1..25 shift the alphabet, 26..51 reverse it.
 constexpr int firstCaesarStep = 1;

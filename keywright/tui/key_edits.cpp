@@ -2,8 +2,6 @@
 
 #include "model/letters.h"
 
-#include <array>
-
 namespace tui {
 
 Assignment assignLetter(Key& key, char cipher, char plain) {
@@ -33,20 +31,6 @@ bool clearKey(Key& key) {
     const bool wasEmpty = key == emptyKey();
     model::clearKeyTable(key);
     return !wasEmpty;
-}
-
-bool isValidKey(const Key& key) {
-    std::array<bool, 26> seen{};
-    for (const char c : key) {
-        if (c == noLetter) {
-            continue;
-        }
-        if (!model::isLowerLetter(c) || seen[static_cast<std::size_t>(model::letterIndex(c))]) {
-            return false;
-        }
-        seen[static_cast<std::size_t>(model::letterIndex(c))] = true;
-    }
-    return true;
 }
 
 } // namespace tui

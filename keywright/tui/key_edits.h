@@ -26,6 +26,6 @@ bool removeLetter(Key& key, char cipher);
 // Empties the key; false when it was empty.
 bool clearKey(Key& key);
 // True when every entry is a blank or a-z and no plain letter appears twice.
-bool isValidKey(const Key& key);
+using model::isValidKey;
 
 } // namespace tui

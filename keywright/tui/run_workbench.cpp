@@ -1,8 +1,8 @@
 #include "keywright/tui/run_workbench.h"
 
+#include "keywright/session/session_file.h"
+#include "keywright/session/session_saver.h"
 #include "keywright/tui/commands.h"
-#include "keywright/tui/session_file.h"
-#include "keywright/tui/session_saver.h"
 #include "keywright/tui/solver_job.h"
 #include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <wchar.h>
 
@@ -37,7 +36,6 @@ constexpr const char* usageText =
     "  --version        show the version\n";
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
 constexpr std::size_t fileSizeLimit = 64u << 20;
-constexpr std::size_t sessionSizeLimit = 4096;
 // How long the solver may search for a hint or a solve, unless --solve-time says otherwise,
 // and the longest that may be asked.
 constexpr int defaultSolveTimeMs = 2000;
@@ -132,36 +130,15 @@ int columnsOf(char32_t c) {
 // The saved key of this text, when there is one and it can be trusted.
 void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
                     std::uint64_t hash, std::size_t size) {
-    // Without blocking, so that a FIFO in its place cannot hold the workbench up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    sessions::SavedSession saved;
+    switch (sessions::loadSession(path, hash, size, saved)) {
+    case sessions::SessionLoad::Missing:
         return;
-    }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    // A session file is a few lines: anything much longer is no session file.
-    std::string content;
-    if (regular) {
-        content.resize(sessionSizeLimit + 1);
-        std::size_t got = 0;
-        while (got < content.size()) {
-            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        content.resize(got);
-    }
-    ::close(fd);
-    tui::SavedSession saved;
-    if (!regular || content.size() > sessionSizeLimit ||
-        tui::parseSession(content, hash, size, saved) != tui::SessionRead::Restored) {
+    case sessions::SessionLoad::Damaged:
         tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
         return;
+    case sessions::SessionLoad::Restored:
+        break;
     }
     state.key = saved.key;
     if (saved.cursor < state.text.letters.size()) {
@@ -215,16 +192,16 @@ int runWorkbench(int argc, char** argv) {
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         wake[0] = wake[1] = -1;
     }
-    const std::uint64_t hash = tui::contentHash(bytes);
-    std::unique_ptr<tui::SessionSaver> saver;
+    const std::uint64_t hash = sessions::contentHash(bytes);
+    std::unique_ptr<sessions::SessionSaver> saver;
     const auto directory =
-        tui::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        sessions::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     if (directory && tui::hasLetters(state)) {
-        const std::filesystem::path path = tui::sessionPath(*directory, hash);
+        const std::filesystem::path path = sessions::sessionPath(*directory, hash);
         if (!options.fresh) {
             restoreSession(state, path, hash, bytes.size());
         }
-        saver = std::make_unique<tui::SessionSaver>(path, wake[1]);
+        saver = std::make_unique<sessions::SessionSaver>(path, wake[1]);
     }
 
     // The text as the solver takes it: the lines of the file.
@@ -267,7 +244,7 @@ int runWorkbench(int argc, char** argv) {
         }
         if (saver && state.keyVersion != savedVersion) {
             savedVersion = state.keyVersion;
-            saver->save(tui::formatSession(hash, bytes.size(), {state.key, state.cursor}));
+            saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
         }
         if (saver) {
             if (auto failure = saver->takeFailure()) {
@@ -277,7 +254,7 @@ int runWorkbench(int argc, char** argv) {
     }
     if (saver) {
         // The cursor's place is kept too, even when the key did not change after it moved.
-        saver->save(tui::formatSession(hash, bytes.size(), {state.key, state.cursor}));
+        saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
     }
     saver.reset(); // the last save is written before the terminal is given back
     terminal.stop();

@@ -1,7 +1,7 @@
 #include "keywright/tui/solution_file.h"
 
-#include "keywright/tui/write_all.h"
 #include "model/key.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +37,7 @@ AppendResult appendToFile(const std::string& path, std::string_view bytes, std::
         return AppendResult::Failed;
     }
     std::size_t done = 0;
-    int failure = writeAll(fd, bytes, done);
+    int failure = platform::writeAll(fd, bytes, done);
     if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL) {
         failure = errno;
     }

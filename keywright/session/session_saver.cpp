@@ -1,10 +1,10 @@
-#include "keywright/tui/session_saver.h"
+#include "keywright/session/session_saver.h"
 
-#include "keywright/tui/session_file.h"
+#include "keywright/session/session_file.h"
 
 #include <unistd.h>
 
-namespace tui {
+namespace sessions {
 
 SessionSaver::SessionSaver(std::filesystem::path path, int wakeFd)
     : path_(std::move(path)), wakeFd_(wakeFd), thread_([this] { run(); }) {}
@@ -58,4 +58,4 @@ void SessionSaver::run() {
     }
 }
 
-} // namespace tui
+} // namespace sessions

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-namespace tui {
+namespace platform {
 
 // 0 when every byte was written, else the errno of the failure (ENOSPC when the system
 // wrote nothing and gave no reason). written is how many bytes went out.
 int writeAll(int fd, std::string_view bytes, std::size_t& written);
 
-} // namespace tui
+} // namespace platform

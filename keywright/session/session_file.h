@@ -4,7 +4,7 @@
 // line by line on reading, so a damaged file is never trusted.
 #pragma once
 
-#include "keywright/tui/key_edits.h"
+#include "model/key.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace tui {
+namespace sessions {
 
 // FNV-1a, 64 bits.
 std::uint64_t contentHash(std::string_view bytes);
@@ -25,7 +25,7 @@ std::optional<std::filesystem::path> sessionDirectory(const char* xdgStateHome, 
 std::filesystem::path sessionPath(const std::filesystem::path& directory, std::uint64_t hash);
 
 struct SavedSession {
-    Key key = emptyKey();
+    model::KeyTable key = model::emptyKey();
     std::size_t cursor = 0;
 };
 
@@ -38,6 +38,17 @@ enum class SessionRead { Restored, Damaged };
 SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size_t size,
                          SavedSession& session);
 
+enum class SessionLoad {
+    Missing,  // no session file (or none that can be opened)
+    Damaged,  // a file that is no session of this text, or is not a regular file
+    Restored, // session holds what the file keeps
+};
+
+// Reads and checks the session file at path, without blocking on a FIFO in its place and
+// without reading more than a session file can hold.
+SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, std::size_t size,
+                        SavedSession& session);
+
 enum class SessionWrite { Written, Failed };
 
 // Writes content to path through a temporary file in the same directory and a rename,
@@ -45,4 +56,4 @@ enum class SessionWrite { Written, Failed };
 SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_view content,
                               std::string& error);
 
-} // namespace tui
+} // namespace sessions

@@ -1,9 +1,9 @@
-#include "keywright/tui/write_all.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-namespace tui {
+namespace platform {
 
 int writeAll(int fd, std::string_view bytes, std::size_t& written) {
     written = 0;
@@ -20,4 +20,4 @@ int writeAll(int fd, std::string_view bytes, std::size_t& written) {
     return 0;
 }
 
-} // namespace tui
+} // namespace platform

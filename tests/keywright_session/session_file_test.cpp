@@ -1,6 +1,5 @@
-#include "keywright/tui/session_file.h"
+#include "keywright/session/session_file.h"
 #include "tests/e2e/support/small_file_system.h"
-#include "tests/keywright_tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,10 @@ namespace {
 constexpr std::uint64_t hash = 0x0123456789abcdefULL;
 constexpr std::size_t size = 616;
 
-tui::SavedSession sample() {
-    tui::SavedSession session;
-    tui::assignLetter(session.key, 'Q', 'e');
-    tui::assignLetter(session.key, 'X', 't');
+sessions::SavedSession sample() {
+    sessions::SavedSession session;
+    model::assignLetter(session.key, 'Q', 'e');
+    model::assignLetter(session.key, 'X', 't');
     session.cursor = 17;
     return session;
 }
@@ -29,7 +28,7 @@ std::string resealed(const std::string& content) {
     const std::string body = content.substr(0, check);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(tui::contentHash(body)));
+                  static_cast<unsigned long long>(sessions::contentHash(body)));
     return body + "check " + hex + "\n";
 }
 
@@ -39,15 +38,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(SessionFile, RoundTrip) {
-    const std::string content = tui::formatSession(hash, size, sample());
-    tui::SavedSession read;
-    ASSERT_EQ(tui::parseSession(content, hash, size, read), tui::SessionRead::Restored);
+    const std::string content = sessions::formatSession(hash, size, sample());
+    sessions::SavedSession read;
+    ASSERT_EQ(sessions::parseSession(content, hash, size, read), sessions::SessionRead::Restored);
     EXPECT_EQ(read.key, sample().key);
     EXPECT_EQ(read.cursor, 17u);
 }
 
 TEST(SessionFile, DamagedOrForeignContentIsRefused) {
-    const std::string good = tui::formatSession(hash, size, sample());
+    const std::string good = sessions::formatSession(hash, size, sample());
     struct Case {
         const char* what;
         std::string content;
@@ -67,9 +66,10 @@ TEST(SessionFile, DamagedOrForeignContentIsRefused) {
         {"a line added", resealed(replaced(good, "cursor", "more\ncursor"))},
     };
     for (const Case& c : cases) {
-        tui::SavedSession read;
+        sessions::SavedSession read;
         read.cursor = 99;
-        EXPECT_EQ(tui::parseSession(c.content, hash, size, read), tui::SessionRead::Damaged)
+        EXPECT_EQ(sessions::parseSession(c.content, hash, size, read),
+                  sessions::SessionRead::Damaged)
             << c.what;
         EXPECT_EQ(read.cursor, 99u) << c.what << ": nothing is taken from a damaged file";
     }
@@ -90,7 +90,7 @@ TEST(SessionFile, Directory) {
         {nullptr, "relative", ""},
     };
     for (const Case& c : cases) {
-        const auto dir = tui::sessionDirectory(c.xdg, c.home);
+        const auto dir = sessions::sessionDirectory(c.xdg, c.home);
         EXPECT_EQ(dir ? dir->string() : "", c.expected)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
@@ -99,10 +99,12 @@ TEST(SessionFile, Directory) {
 TEST(SessionFile, WrittenThroughTheDirectoriesItNeeds) {
     testing_support::TempDir dir;
     const std::filesystem::path path =
-        tui::sessionPath(std::filesystem::path(dir.path()) / "a" / "b", hash);
+        sessions::sessionPath(std::filesystem::path(dir.path()) / "a" / "b", hash);
     std::string error;
-    ASSERT_EQ(tui::writeSessionFile(path, "first\n", error), tui::SessionWrite::Written) << error;
-    ASSERT_EQ(tui::writeSessionFile(path, "second\n", error), tui::SessionWrite::Written) << error;
+    ASSERT_EQ(sessions::writeSessionFile(path, "first\n", error), sessions::SessionWrite::Written)
+        << error;
+    ASSERT_EQ(sessions::writeSessionFile(path, "second\n", error), sessions::SessionWrite::Written)
+        << error;
     EXPECT_EQ(dir.read("a/b/" + path.filename().string()), "second\n");
     // Nothing but the session is left in its directory.
     int entries = 0;
@@ -119,12 +121,12 @@ TEST(SessionFile, AFailedWriteKeepsTheLastGoodOne) {
     if (!small.mounted()) {
         GTEST_SKIP() << "a small file system needs root";
     }
-    const std::filesystem::path path = tui::sessionPath(small.path(), hash);
-    const std::string good = tui::formatSession(hash, size, sample());
+    const std::filesystem::path path = sessions::sessionPath(small.path(), hash);
+    const std::string good = sessions::formatSession(hash, size, sample());
     std::string error;
-    ASSERT_EQ(tui::writeSessionFile(path, good, error), tui::SessionWrite::Written);
+    ASSERT_EQ(sessions::writeSessionFile(path, good, error), sessions::SessionWrite::Written);
     const std::string huge(256 * 1024, 'x');
-    EXPECT_EQ(tui::writeSessionFile(path, huge, error), tui::SessionWrite::Failed);
+    EXPECT_EQ(sessions::writeSessionFile(path, huge, error), sessions::SessionWrite::Failed);
     EXPECT_NE(error.find("No space"), std::string::npos) << error;
     std::ifstream in(path);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,6 +1,6 @@
-#include "keywright/tui/session_file.h"
+#include "keywright/session/session_file.h"
 
-#include "keywright/tui/write_all.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <charconv>
@@ -11,11 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tui {
+namespace sessions {
 namespace {
 
 constexpr std::string_view headerLine = "keywright session 1";
 constexpr char keyBlank = '.';
+// A session file is a few lines: anything much longer is no session file.
+constexpr std::size_t sessionSizeLimit = 4096;
 
 std::string hex(std::uint64_t value) {
     char buffer[17];
@@ -86,7 +88,7 @@ std::filesystem::path sessionPath(const std::filesystem::path& directory, std::u
 std::string formatSession(std::uint64_t hash, std::size_t size, const SavedSession& session) {
     std::string key;
     for (const char c : session.key) {
-        key += c == noLetter ? keyBlank : c;
+        key += c == model::unknownLetter ? keyBlank : c;
     }
     std::string body = std::string(headerLine) + "\n";
     body += "text " + hex(hash) + " " + std::to_string(size) + "\n";
@@ -115,9 +117,9 @@ SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size
     SavedSession read;
     for (std::size_t i = 0; i < 26; ++i) {
         const char c = keyText[4 + i];
-        read.key[i] = c == keyBlank ? noLetter : c;
+        read.key[i] = c == keyBlank ? model::unknownLetter : c;
     }
-    if (!isValidKey(read.key)) {
+    if (!model::isValidKey(read.key)) {
         return SessionRead::Damaged;
     }
     const std::string_view cursorText = lines[3];
@@ -126,6 +128,38 @@ SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size
     }
     session = read;
     return SessionRead::Restored;
+}
+
+SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, std::size_t size,
+                        SavedSession& session) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return SessionLoad::Missing;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string content;
+    if (regular) {
+        content.resize(sessionSizeLimit + 1);
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        content.resize(got);
+    }
+    ::close(fd);
+    if (!regular || content.size() > sessionSizeLimit ||
+        parseSession(content, hash, size, session) != SessionRead::Restored) {
+        return SessionLoad::Damaged;
+    }
+    return SessionLoad::Restored;
 }
 
 SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_view content,
@@ -144,7 +178,7 @@ SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_vie
         return SessionWrite::Failed;
     }
     std::size_t done = 0;
-    int failure = writeAll(fd, content, done);
+    int failure = platform::writeAll(fd, content, done);
     if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL) {
         failure = errno;
     }
@@ -162,4 +196,4 @@ SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_vie
     return SessionWrite::Written;
 }
 
-} // namespace tui
+} // namespace sessions

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-namespace tui {
+namespace sessions {
 
 class SessionSaver {
   public:
@@ -39,4 +39,4 @@ class SessionSaver {
     std::thread thread_;
 };
 
-} // namespace tui
+} // namespace sessions
