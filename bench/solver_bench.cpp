@@ -13,6 +13,7 @@
 //   keywright-solver-bench [--split test|tune] [--mode divided|undivided|both]
 //                          [--jobs N] [--time-limit MS] [--seed N] [--failures] [FILE]
 #include "solver/cipher_layout.h"
+#include "solver/doubtful_letters.h"
 #include "solver/reading_cost.h"
 #include "solver/solve.h"
 
@@ -48,8 +49,11 @@ struct Run {
     bool searchHeld = false; // the printed reading costs no more than the true key
     bool scoredUndivided = false;
     bool timeUp = false;
+    bool unsure = false;     // the reading names a doubtful letter
+    bool truthNamed = false; // a doubt of a wrong reading names the true letter
     double milliseconds = 0;
     std::string reading;
+    std::string unsureText;
 };
 
 // A length band with the share of texts to read fully right in each form, in percent.
@@ -67,6 +71,10 @@ constexpr Band bands[] = {{"40-59", 40, 59, 85, 70},
                           {"150-300", 150, 300, 99, 99}};
 // The share of texts whose printed reading must score at least as well as the true key.
 constexpr double searchTarget = 99;
+// The unsure: line must name a doubt in at least this share of the wrong readings and in at
+// most this share of the right ones, in percent.
+constexpr double wrongFlaggedTarget = 90;
+constexpr double rightFlaggedTarget = 15;
 // Median times a solve may take, in milliseconds.
 constexpr double dividedMedianTarget = 100;
 constexpr double undividedMedianTarget = 300;
@@ -147,8 +155,14 @@ Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed)
     request.seed = seed;
     request.threads = 1;
     request.timeLimitMs = timeLimitMs;
+    // The doubts are part of what a solve gives, so they are timed with it.
     const auto start = std::chrono::steady_clock::now();
     const solver::Result result = solver::solve(request);
+    std::vector<solver::DoubtfulLetter> doubts;
+    if (!result.readings.empty()) {
+        doubts = solver::doubtfulLetters(request.text, result.readings.front().key, request.fixed,
+                                         result.undivided);
+    }
     const auto stop = std::chrono::steady_clock::now();
     Run run;
     run.quotation = &q;
@@ -169,6 +183,12 @@ Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed)
             }
         }
     }
+    run.unsure = !doubts.empty();
+    for (const solver::DoubtfulLetter& doubt : doubts) {
+        const char truth = q.key[static_cast<std::size_t>(doubt.cipher - 'A')];
+        run.truthNamed = run.truthNamed || (doubt.given != truth && doubt.alternative == truth);
+    }
+    run.unsureText = solver::doubtsText(doubts);
     run.searchHeld = readingCost(request.text, readingKey(key), result.undivided) <=
                      readingCost(request.text, trueKey(q), result.undivided);
     return run;
@@ -249,6 +269,29 @@ void printTable(Form form, const std::vector<Run>& runs, int timeLimitMs, bool f
                 total.medianMs, medianTarget, verdict(total.medianMs <= medianTarget),
                 total.slowestMs, timeLimitMs,
                 verdict(timeLimitMs <= 0 || total.slowestMs < timeLimitMs));
+    int wrong = 0;
+    int wrongFlagged = 0;
+    int truthNamed = 0;
+    int right = 0;
+    int rightFlagged = 0;
+    for (const Run& run : runs) {
+        if (run.wrongLetters > 0) {
+            ++wrong;
+            wrongFlagged += run.unsure;
+            truthNamed += run.truthNamed;
+        } else {
+            ++right;
+            rightFlagged += run.unsure;
+        }
+    }
+    const double wrongShare = 100.0 * wrongFlagged / std::max(1, wrong);
+    const double rightShare = 100.0 * rightFlagged / std::max(1, right);
+    std::printf("  unsure: flags %d of %d wrong readings, %.1f%% (target %.0f%%: %s), and %d of "
+                "%d right ones, %.1f%% (target at most %.0f%%: %s); names the true letter in %d "
+                "wrong ones\n",
+                wrongFlagged, wrong, wrongShare, wrongFlaggedTarget,
+                verdict(wrongShare >= wrongFlaggedTarget), rightFlagged, right, rightShare,
+                rightFlaggedTarget, verdict(rightShare <= rightFlaggedTarget), truthNamed);
     std::size_t scoredUndivided = 0;
     for (const Run& run : runs) {
         scoredUndivided += run.scoredUndivided ? 1 : 0;
@@ -257,10 +300,11 @@ void printTable(Form form, const std::vector<Run>& runs, int timeLimitMs, bool f
     if (failures) {
         for (const Run& run : runs) {
             if (run.wrongLetters > 0) {
-                std::printf("  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n",
-                            run.quotation->id, run.wrongLetters, run.quotation->letters,
-                            run.searchHeld ? "the model prefers it" : "the search missed",
-                            run.quotation->plain.c_str(), run.reading.c_str());
+                std::printf(
+                    "  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n    unsure: %s\n",
+                    run.quotation->id, run.wrongLetters, run.quotation->letters,
+                    run.searchHeld ? "the model prefers it" : "the search missed",
+                    run.quotation->plain.c_str(), run.reading.c_str(), run.unsureText.c_str());
             }
         }
     }

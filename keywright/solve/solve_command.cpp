@@ -3,6 +3,7 @@
 #include "keywright/solve/read_cipher_file.h"
 #include "keywright/solve/solve_options.h"
 #include "platform/shown_name.h"
+#include "solver/doubtful_letters.h"
 #include "solver/solve.h"
 
 #include <cstdio>
@@ -62,7 +63,9 @@ std::string dropReason(const solver::DroppedPair& pair, const std::array<char, 2
     return "";
 }
 
-void printReading(const std::string& text, const solver::Reading& reading, bool withScore) {
+// unsure: the reading's doubtful letters as a line says them, or empty for none.
+void printReading(const std::string& text, const solver::Reading& reading, bool withScore,
+                  const std::string& unsure) {
     std::string plain = solver::decipher(text, reading.key);
     if (!plain.empty() && plain.back() != '\n') {
         plain += '\n';
@@ -72,6 +75,9 @@ void printReading(const std::string& text, const solver::Reading& reading, bool 
     const std::string shown = platform::shownText(plain, platform::outputIsTerminal());
     std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::printf("%s\n", keyLine(reading.key).c_str());
+    if (!unsure.empty()) {
+        std::printf("unsure: %s\n", unsure.c_str());
+    }
     if (withScore) {
         std::printf("score: %.1f\n", reading.score);
     }
@@ -134,7 +140,12 @@ int runSolveCommand(int argc, char** argv) {
         if (i > 0) {
             std::fputs("\n", stdout);
         }
-        printReading(text, result.readings[i], options.top > 0);
+        // The best reading says where it may be wrong; the others are its alternatives.
+        const std::string unsure =
+            i == 0 ? solver::doubtsText(solver::doubtfulLetters(text, result.readings[i].key,
+                                                                options.fixed, result.undivided))
+                   : "";
+        printReading(text, result.readings[i], options.top > 0, unsure);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
