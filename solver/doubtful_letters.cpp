@@ -158,9 +158,10 @@ std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
             }
         }
     }
+    const double margin = (undivided ? undividedDoubtMargin : dividedDoubtMargin) * costPerNat;
     std::vector<DoubtfulLetter> doubts;
     for (std::size_t c = 0; c < 26; ++c) {
-        if (nearest[c].delta == INT_MAX || nearest[c].delta >= doubtMargin * costPerNat) {
+        if (nearest[c].delta == INT_MAX || nearest[c].delta >= margin) {
             continue;
         }
         DoubtfulLetter doubt;

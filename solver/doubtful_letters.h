@@ -6,7 +6,8 @@
 //   letters, or one cipher letter taking a plain letter that the reading does not use) is
 //   scored as the solver scores the text (by words, or by the best split into words when
 //   the text is undivided). A cipher letter of the text is doubtful when such a reading that
-//   changes it scores within doubtMargin of the given reading, or better.
+//   changes it scores within the margin of the given reading (dividedDoubtMargin or
+//   undividedDoubtMargin), or better.
 // - Fixed letters (the caller's pins) are never doubtful and never change in a swap.
 // - Each doubtful letter is named once, with its nearest alternative and a word of the text
 //   as that alternative reads it (the first word the letter is in); the closest doubts come
@@ -22,8 +23,10 @@
 namespace solver {
 
 // How much less likely (in nats) a reading one swap away may be and still make the letters
-// it changes doubtful.
-constexpr double doubtMargin = 4.0;
+// it changes doubtful. An undivided text's readings are all less sure, so its margin is
+// narrower: wider, it would flag most right readings of short texts.
+constexpr double dividedDoubtMargin = 6.0;
+constexpr double undividedDoubtMargin = 3.0;
 constexpr std::size_t mostDoubts = 4;
 
 struct DoubtfulLetter {
