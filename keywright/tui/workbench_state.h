@@ -10,6 +10,7 @@
 #include "keywright/tui/text_layout.h"
 #include "model/letter_statistics.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +60,9 @@ struct WorkbenchState {
     bool solverBusy = false;                // a run is going on
     std::string status;
     bool statusWarning = false;
+    // The plain letter the solver's last reading gave each cipher letter it is unsure of (0
+    // for the others); the text marks such a letter while the key still gives it that one.
+    std::array<char, 26> doubtful{};
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
 };
