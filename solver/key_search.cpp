@@ -22,7 +22,7 @@ constexpr int kicksPerRestart = 8;
 // Undivided texts: each restart first anneals for this many swaps from this temperature (in
 // the costs' tenths of a nat), since the running-text letter costs of a short text have
 // many shallow optima that a climb from a random key stops in.
-constexpr int annealSteps = 20000;
+constexpr int annealSteps = 5000;
 constexpr double annealTemperature = 40;
 // Longer texts have fewer and deeper optima, which the climbs find alone.
 constexpr int longestAnnealed = 200;
