@@ -73,24 +73,27 @@ std::string wordAround(const std::string& plain, std::size_t at) {
     return plain.substr(start, end - start);
 }
 
-// The word with the first occurrence of cipher letter c, as key reads the text.
-std::string firstWordWith(const LanguageModel& model, const std::string& text,
-                          const CipherLayout& layout, const Key& key, int c, bool undivided) {
-    if (!undivided) {
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (letterIndex(text[at]) == c) {
-                std::string plain = text;
-                for (char& letter : plain) {
-                    const int cipher = letterIndex(letter);
-                    if (cipher >= 0) {
-                        letter = static_cast<char>('a' + key[static_cast<std::size_t>(cipher)]);
-                    }
+// The word of a divided text with the first occurrence of cipher letter c, as key reads it.
+std::string dividedWordWith(const std::string& text, const Key& key, int c) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (letterIndex(text[at]) == c) {
+            std::string plain = text;
+            for (char& letter : plain) {
+                const int cipher = letterIndex(letter);
+                if (cipher >= 0) {
+                    letter = static_cast<char>('a' + key[static_cast<std::size_t>(cipher)]);
                 }
-                return wordAround(plain, at);
             }
+            return wordAround(plain, at);
         }
-        return "";
     }
+    return "";
+}
+
+// The word of an undivided text's best split under key that holds the first occurrence of
+// cipher letter c.
+std::string undividedWordWith(const LanguageModel& model, const CipherLayout& layout,
+                              const Key& key, int c) {
     std::vector<std::uint8_t> plain;
     plain.reserve(layout.letters.size());
     for (const std::uint8_t letter : layout.letters) {
@@ -113,38 +116,36 @@ std::string firstWordWith(const LanguageModel& model, const std::string& text,
     return word;
 }
 
-} // namespace
-
-std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
-                                            const std::array<char, 26>& key,
-                                            const std::array<char, 26>& fixed, bool undivided) {
-    const CipherLayout layout = layoutCipher(text);
-    const LanguageModel& model = LanguageModel::get();
-    const Key reading = fullKey(key);
-    std::array<int, 26> pinned;
-    for (std::size_t c = 0; c < 26; ++c) {
-        const int plain = letterIndex(fixed[c]);
-        pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
-    }
-    // The swaps worth scoring: all of them for a divided text; for an undivided one, whose
-    // every score is a split of the whole text, those that the running-text letter costs
-    // find nearest.
+// The swaps worth scoring: all of them for a divided text; for an undivided one, whose
+// every score is a split of the whole text, those that the running-text letter costs find
+// nearest.
+std::vector<std::pair<int, int>> swapsToScore(const LanguageModel& model,
+                                              const CipherLayout& layout, const Key& reading,
+                                              const std::array<int, 26>& pinned, bool undivided) {
     std::vector<std::pair<int, int>> swaps = movablePairs(layout, pinned);
-    if (undivided && swaps.size() > splitScoredSwaps) {
-        const int running = runningCost(model, layout, reading);
-        std::vector<std::pair<int, std::size_t>> byRunning;
-        for (std::size_t i = 0; i < swaps.size(); ++i) {
-            Key swapped = reading;
-            swapLetters(swapped, swaps[i]);
-            byRunning.emplace_back(runningCost(model, layout, swapped) - running, i);
-        }
-        std::partial_sort(byRunning.begin(), byRunning.begin() + splitScoredSwaps, byRunning.end());
-        std::vector<std::pair<int, int>> nearest;
-        for (std::size_t i = 0; i < splitScoredSwaps; ++i) {
-            nearest.push_back(swaps[byRunning[i].second]);
-        }
-        swaps = nearest;
+    if (!undivided || swaps.size() <= splitScoredSwaps) {
+        return swaps;
     }
+    const int running = runningCost(model, layout, reading);
+    std::vector<std::pair<int, std::size_t>> byRunning;
+    for (std::size_t i = 0; i < swaps.size(); ++i) {
+        Key swapped = reading;
+        swapLetters(swapped, swaps[i]);
+        byRunning.emplace_back(runningCost(model, layout, swapped) - running, i);
+    }
+    std::partial_sort(byRunning.begin(), byRunning.begin() + splitScoredSwaps, byRunning.end());
+    std::vector<std::pair<int, int>> nearest;
+    for (std::size_t i = 0; i < splitScoredSwaps; ++i) {
+        nearest.push_back(swaps[byRunning[i].second]);
+    }
+    return nearest;
+}
+
+// For each cipher letter of the text, the cheapest of the swapped readings that change it.
+std::array<Nearest, 26> nearestReadings(const LanguageModel& model, const CipherLayout& layout,
+                                        const Key& reading,
+                                        const std::vector<std::pair<int, int>>& swaps,
+                                        bool undivided) {
     const int base = readingCost(model, layout, reading, undivided);
     std::array<Nearest, 26> nearest{};
     for (const std::pair<int, int>& swap : swaps) {
@@ -158,6 +159,24 @@ std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
             }
         }
     }
+    return nearest;
+}
+
+} // namespace
+
+std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
+                                            const std::array<char, 26>& key,
+                                            const std::array<char, 26>& fixed, bool undivided) {
+    const CipherLayout layout = layoutCipher(text);
+    const LanguageModel& model = LanguageModel::get();
+    const Key reading = fullKey(key);
+    std::array<int, 26> pinned;
+    for (std::size_t c = 0; c < 26; ++c) {
+        const int plain = letterIndex(fixed[c]);
+        pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
+    }
+    const std::array<Nearest, 26> nearest = nearestReadings(
+        model, layout, reading, swapsToScore(model, layout, reading, pinned, undivided), undivided);
     const double margin = (undivided ? undividedDoubtMargin : dividedDoubtMargin) * costPerNat;
     std::vector<DoubtfulLetter> doubts;
     for (std::size_t c = 0; c < 26; ++c) {
@@ -168,8 +187,9 @@ std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
         doubt.cipher = static_cast<char>('A' + c);
         doubt.given = static_cast<char>('a' + reading[c]);
         doubt.alternative = static_cast<char>('a' + nearest[c].key[c]);
-        doubt.word =
-            firstWordWith(model, text, layout, nearest[c].key, static_cast<int>(c), undivided);
+        doubt.word = undivided
+                         ? undividedWordWith(model, layout, nearest[c].key, static_cast<int>(c))
+                         : dividedWordWith(text, nearest[c].key, static_cast<int>(c));
         doubt.margin = nearest[c].delta / costPerNat;
         doubts.push_back(doubt);
     }
