@@ -13,6 +13,7 @@
 #include "keywright/tui/word_lists.h"
 #include "model/letter_statistics.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -79,6 +80,9 @@ struct WorkbenchState {
     std::string status;
     std::string statusName; // a file's name after the status, shortened in its middle to fit
     bool statusWarning = false;
+    // The plain letter the solver's last reading gave each cipher letter it is unsure of (0
+    // for the others); the text marks such a letter while the key still gives it that one.
+    std::array<char, 26> doubtful{};
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
     ListReading listReading;

@@ -67,13 +67,17 @@ TEST(KeywrightKeyed, KeyedAndCribSolveWhatTheFreeSearchMisreads) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--keyed", "K3", "cloud.txt"},
           std::vector<std::string>{"--keyed=k3", "cloud.txt"},
-          std::vector<std::string>{"--crib", "cloud", "cloud.txt"},
-          // SAY fits HAS first, then SAY: every place is tried.
-          std::vector<std::string>{"--crib", "say", "cloud.txt"}}) {
+          std::vector<std::string>{"--crib", "cloud", "cloud.txt"}}) {
         EXPECT_EQ(run(args, dir.path(), result), cloudReading) << args.front();
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 0);
     }
+    // SAY fits HAS first, then SAY: every place is tried, and the one that reads best is
+    // printed (SAY says nothing of the second word, which the model may read either way).
+    const std::string reading = run({"--crib", "say", "cloud.txt"}, dir.path(), result);
+    EXPECT_EQ(reading.substr(0, 6), "every ");
+    EXPECT_NE(reading.find(" has a silver lining, they say.\n"), std::string::npos) << reading;
+    EXPECT_EQ(result.status, 0);
 }
 
 TEST(KeywrightKeyed, RefusesBadKindsAndCribsWithOneLine) {
