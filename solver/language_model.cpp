@@ -9,9 +9,9 @@ namespace solver {
 namespace {
 
 std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
-    std::uint32_t hash = 2166136261u;
+    std::uint32_t hash = LanguageModel::wordHashStart();
     for (int i = 0; i < length; ++i) {
-        hash = (hash ^ letters[i]) * 16777619u;
+        hash = LanguageModel::nextWordHash(hash, letters[i]);
     }
     return hash;
 }
@@ -131,8 +131,13 @@ const LanguageModel& LanguageModel::get() {
 
 int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
                         const std::uint8_t* letters, int length) const {
+    return find(slots, names, hashLetters(letters, length), letters, length);
+}
+
+int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+                        std::uint32_t hash, const std::uint8_t* letters, int length) const {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = hashLetters(letters, length) & mask;
+    std::size_t slot = hash & mask;
     while (slots[slot] != 0) {
         const char* name = names[slots[slot] - 1];
         int i = 0;
@@ -176,6 +181,11 @@ int LanguageModel::listCost(int index) const {
 
 int LanguageModel::wordCost(const std::uint8_t* letters, int length) const {
     const int index = wordIndex(letters, length);
+    return index == notAWord ? notAWord : model::wordCosts[index];
+}
+
+int LanguageModel::wordCost(std::uint32_t hash, const std::uint8_t* letters, int length) const {
+    const int index = find(wordSlots_, words_.data(), hash, letters, length);
     return index == notAWord ? notAWord : model::wordCosts[index];
 }
 

@@ -23,6 +23,14 @@ class LanguageModel {
     int listCost(int index) const;
     // The cost of the letters as a word standing alone, or notAWord.
     int wordCost(const std::uint8_t* letters, int length) const;
+    // Word hashes, for finding the words that start at one place as they grow a letter at a
+    // time: wordHashStart() for no letters, nextWordHash(hash, letter) for one letter more.
+    static std::uint32_t wordHashStart() { return 2166136261u; }
+    static std::uint32_t nextWordHash(std::uint32_t hash, std::uint8_t letter) {
+        return (hash ^ letter) * 16777619u;
+    }
+    // wordCost(letters, length) for letters whose word hash is given.
+    int wordCost(std::uint32_t hash, const std::uint8_t* letters, int length) const;
     // How much the pair of listed words, one right after the other, lowers the cost: 0 for a
     // pair the model does not know, or when either is notAWord.
     int pairBonus(int first, int second) const;
@@ -53,6 +61,8 @@ class LanguageModel {
   private:
     LanguageModel();
     int find(const std::vector<std::uint32_t>& slots, const char* const* names,
+             const std::uint8_t* letters, int length) const;
+    int find(const std::vector<std::uint32_t>& slots, const char* const* names, std::uint32_t hash,
              const std::uint8_t* letters, int length) const;
 
     std::string wordText_;                   // the listed words, each ended by a zero

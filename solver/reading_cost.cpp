@@ -32,11 +32,66 @@ int plainWordCost(const LanguageModel& model, const std::uint8_t* letters, int l
     return readWord(model, letters, length, piece).cost;
 }
 
+namespace {
+
+// The costs of the words that a split may take from plain letters as unknown words: spelled
+// out, plus unknownWordCost. From its fourth letter on, a word's letter costs depend only on the
+// three letters before it, wherever the word starts, so they are summed once for the whole text.
+class SpelledCosts {
+  public:
+    SpelledCosts(const LanguageModel& model, const std::vector<std::uint8_t>& plain)
+        : model_(model), plain_(plain), inner_(plain.size() + 1, 0), ends_(plain.size() + 1, 0) {
+        for (std::size_t i = 3; i <= plain.size(); ++i) {
+            const int a = plain[i - 3];
+            const int b = plain[i - 2];
+            const int c = plain[i - 1];
+            ends_[i] = model.inWordCost(a, b, c, boundarySymbol);
+            inner_[i] =
+                inner_[i - 1] + (i < plain.size() ? model.inWordCost(a, b, c, plain[i]) : 0);
+        }
+    }
+
+    // The costs of the unknown words of 1 to `lengths` letters from start into costs[1] to
+    // costs[lengths] (lengths at most longestUnknownWord).
+    void fromStart(std::size_t start, int lengths, int* costs) const {
+        const int b = boundarySymbol;
+        const std::uint8_t* p = plain_.data() + start;
+        int head = unknownWordCost + model_.inWordCost(b, b, b, p[0]);
+        costs[1] = head + model_.inWordCost(b, b, p[0], b);
+        if (lengths < 2) {
+            return;
+        }
+        head += model_.inWordCost(b, b, p[0], p[1]);
+        costs[2] = head + model_.inWordCost(b, p[0], p[1], b);
+        if (lengths < 3) {
+            return;
+        }
+        head += model_.inWordCost(b, p[0], p[1], p[2]);
+        // inner_[end - 1] - inner_[start + 2]: the word's letters from its fourth on.
+        const int base = head - inner_[start + 2];
+        for (int length = 3; length <= lengths; ++length) {
+            const std::size_t end = start + static_cast<std::size_t>(length);
+            costs[length] = base + inner_[end - 1] + ends_[end];
+        }
+    }
+
+  private:
+    const LanguageModel& model_;
+    const std::vector<std::uint8_t>& plain_;
+    // inner_[k]: the letters from the text's fourth to the one at k, each after the three
+    // before it; ends_[k]: a word's end after the three letters before k.
+    std::vector<int> inner_;
+    std::vector<int> ends_;
+};
+
+} // namespace
+
 int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                   std::vector<int>* wordStarts) {
     const int n = static_cast<int>(plain.size());
     std::vector<int> best(static_cast<std::size_t>(n) + 1, INT_MAX);
     std::vector<int> from(static_cast<std::size_t>(n) + 1, 0);
+    const SpelledCosts spelled(model, plain);
     best[0] = 0;
     for (int start = 0; start < n; ++start) {
         const int here = best[static_cast<std::size_t>(start)];
@@ -45,46 +100,38 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
         }
         const std::uint8_t* letters = plain.data() + start;
         const int longest = std::min(longestKnownWord, n - start);
-        // The letters from start grow one at a time: their prefix hash and their spelled
-        // cost so far, with the last three symbols as the context.
+        const int longestSpelled = std::min(longestUnknownWord, longest);
+        int costs[longestKnownWord + 1];
+        spelled.fromStart(static_cast<std::size_t>(start), longestSpelled, costs);
+        for (int length = longestSpelled + 1; length <= longest; ++length) {
+            costs[length] = INT_MAX;
+        }
+        for (int length = 1; length <= 2 && length <= longest; ++length) {
+            const int piece = model.pieceCost(letters, length);
+            if (piece != notAWord) {
+                costs[length] = std::min(costs[length], piece + pieceInRunningTextCost);
+            }
+        }
+        // The letters from start grow one at a time while some listed word starts with
+        // them: their prefix hash and their word hash.
         std::uint64_t prefix = LanguageModel::prefixStart();
-        bool known = true;
-        int spelledSoFar = 0;
-        int a = boundarySymbol;
-        int b = boundarySymbol;
-        int c = boundarySymbol;
+        std::uint32_t wordHash = LanguageModel::wordHashStart();
         for (int length = 1; length <= longest; ++length) {
             const std::uint8_t letter = letters[length - 1];
-            if (known) {
-                prefix = LanguageModel::nextPrefix(prefix, letter);
-                known = model.isPrefix(prefix);
-            }
-            if (!known && length > longestUnknownWord) {
+            prefix = LanguageModel::nextPrefix(prefix, letter);
+            if (!model.isPrefix(prefix)) {
                 break;
             }
-            spelledSoFar += model.inWordCost(a, b, c, letter);
-            a = b;
-            b = c;
-            c = letter;
-            int cost = known ? model.wordCost(letters, length) : notAWord;
-            if (length <= 2) {
-                const int piece = model.pieceCost(letters, length);
-                if (piece != notAWord &&
-                    (cost == notAWord || piece + pieceInRunningTextCost < cost)) {
-                    cost = piece + pieceInRunningTextCost;
-                }
+            wordHash = LanguageModel::nextWordHash(wordHash, letter);
+            const int word = model.wordCost(wordHash, letters, length);
+            if (word != notAWord) {
+                costs[length] = std::min(costs[length], word);
             }
-            if (length <= longestUnknownWord) {
-                const int spelled =
-                    spelledSoFar + model.inWordCost(a, b, c, boundarySymbol) + unknownWordCost;
-                cost = cost == notAWord ? spelled : std::min(cost, spelled);
-            }
-            if (cost == notAWord) {
-                continue;
-            }
+        }
+        for (int length = 1; length <= longest; ++length) {
             const std::size_t end = static_cast<std::size_t>(start + length);
-            if (here + cost < best[end]) {
-                best[end] = here + cost;
+            if (costs[length] != INT_MAX && here + costs[length] < best[end]) {
+                best[end] = here + costs[length];
                 from[end] = start;
             }
         }

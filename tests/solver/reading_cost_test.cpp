@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -82,6 +84,75 @@ TEST(BestSplit, FindsTheWordsOfUndividedText) {
     solver::bestSplitCost(model, plain, &starts);
     EXPECT_EQ(starts, (std::vector<int>{0, 2, 5, 8, 12, 14}));
 }
+
+// The best split's cost is the sum of the costs of the words it chose, each the cheapest of
+// its readings, and no split costs less. A word's readings: a listed word, a piece after an
+// apostrophe (at most two letters, with its extra cost in running text) or an unknown word (spelled
+// out, with its extra cost). Texts of one to four letters, stretches of no known word and made-up
+// words (Carroll's) take every branch of the sum.
+class SplitCost : public ::testing::TestWithParam<const char*> {};
+
+int cheapestReading(const solver::LanguageModel& model, const std::uint8_t* letters, int length) {
+    int cost = INT_MAX;
+    const int word = model.wordCost(letters, length);
+    if (word != solver::notAWord) {
+        cost = word;
+    }
+    const int piece = length <= 2 ? model.pieceCost(letters, length) : solver::notAWord;
+    if (piece != solver::notAWord) {
+        cost = std::min(cost, piece + solver::pieceInRunningTextCost);
+    }
+    if (length <= solver::longestUnknownWord) {
+        cost = std::min(cost, model.spelledCost(letters, length) + solver::unknownWordCost);
+    }
+    return cost;
+}
+
+TEST_P(SplitCost, IsTheSumOfItsWordsCosts) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    std::vector<std::uint8_t> plain;
+    for (const char* c = GetParam(); *c != '\0'; ++c) {
+        plain.push_back(static_cast<std::uint8_t>(*c - 'a'));
+    }
+    std::vector<int> starts;
+    const int cost = solver::bestSplitCost(model, plain, &starts);
+    ASSERT_FALSE(starts.empty());
+    int sum = 0;
+    for (std::size_t w = 0; w < starts.size(); ++w) {
+        const int end = w + 1 < starts.size() ? starts[w + 1] : static_cast<int>(plain.size());
+        const int length = end - starts[w];
+        ASSERT_GT(length, 0);
+        const int reading = cheapestReading(model, plain.data() + starts[w], length);
+        ASSERT_NE(reading, INT_MAX) << "a word of " << length << " letters";
+        sum += reading;
+    }
+    EXPECT_EQ(cost, sum);
+    // No split costs less: every split, word by word, from the end of the text back.
+    std::vector<int> cheapestFrom(plain.size() + 1, INT_MAX);
+    cheapestFrom[plain.size()] = 0;
+    for (int start = static_cast<int>(plain.size()) - 1; start >= 0; --start) {
+        for (int end = start + 1;
+             end <= static_cast<int>(plain.size()) && end - start <= solver::longestKnownWord;
+             ++end) {
+            const int word = cheapestReading(model, plain.data() + start, end - start);
+            const int rest = cheapestFrom[static_cast<std::size_t>(end)];
+            if (word != INT_MAX && rest != INT_MAX) {
+                cheapestFrom[static_cast<std::size_t>(start)] =
+                    std::min(cheapestFrom[static_cast<std::size_t>(start)], word + rest);
+            }
+        }
+    }
+    EXPECT_EQ(cost, cheapestFrom[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SplitCost,
+                         ::testing::Values("a", "q", "ab", "xq", "qzx", "zqxj", "s", "ll",
+                                           "xqzvjkwpqxzjvkqw", "thexqzvjkwpcatsatonthemat",
+                                           "itwasthebestoftimesqjzxvtheworstoftimes",
+                                           "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz",
+                                           "twasbrilligandtheslithytovesdidgyreandgimble",
+                                           "thevorpalbladewentsnickersnack", "frabjous", "slithy",
+                                           "borogoves", "zzyzx"));
 
 TEST(WordCost, KnownWordsAndPiecesBeatTheirSpelling) {
     const solver::LanguageModel& model = solver::LanguageModel::get();
