@@ -8,6 +8,30 @@
 
 namespace solver {
 
+std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<LocalBest>& keys) {
+    const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
+    const bool full = letters <= fullPolishLetters;
+    const std::size_t first = full ? splitClimbs : 1;
+    const std::size_t ranked = full ? std::min(splitRankedClimbs, splitRankedLetters / letters) : 0;
+    const LanguageModel& model = LanguageModel::get();
+    std::vector<bool> climbed(keys.size(), false);
+    std::vector<std::pair<int, std::size_t>> others;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i < first) {
+            climbed[i] = true;
+        } else if (ranked > 0) {
+            others.emplace_back(undividedCost(model, layout, keys[i].key), i);
+        }
+    }
+    const std::size_t taken = std::min(ranked, others.size());
+    std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(taken),
+                      others.end());
+    for (std::size_t j = 0; j < taken; ++j) {
+        climbed[others[j].second] = true;
+    }
+    return climbed;
+}
+
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
                    std::vector<LocalBest>& keys, Outcome& outcome) {
     const CipherLayout& layout = *setup.layout;
@@ -16,12 +40,12 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     auto stop = [&setup] { return cutShort(setup); };
     std::vector<LocalBest> polished;
     const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
-    const std::size_t climbs = letters <= fullPolishLetters ? splitClimbs : 1;
+    const std::vector<bool> climbed = keysToClimb(layout, keys);
     const int kicks =
         static_cast<int>(splitKicks * std::min<std::size_t>(fullPolishLetters, letters) / letters);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         scorer.reset(keys[i].key);
-        if (i < climbs) {
+        if (climbed[i]) {
             climb(scorer, pairs, random, stop);
         }
         addDistinct(layout, polished, {scorer.cost(), scorer.key()});

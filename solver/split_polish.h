@@ -18,11 +18,21 @@ namespace solver {
 // climbs only its best key and has its kicks cut in proportion, so that the polish takes
 // about as long as on a text of that length.
 constexpr std::size_t splitClimbs = 3;
+// The search's order misleads on short texts, whose running-text letter costs rank many
+// wrong keys above the true one: of the other keys, those best by the split climb too, as
+// many as splitRankedLetters / letters (at most splitRankedClimbs), so that a short text,
+// whose search ends with many distinct keys, has more of them climbed.
+constexpr std::size_t splitRankedClimbs = 30;
+constexpr std::size_t splitRankedLetters = 1500;
 constexpr int splitKicks = 12;
 constexpr std::size_t fullPolishLetters = 300;
 
+// Which of keys (the search's distinct keys, cheapest first) climb by the split: the first
+// splitClimbs and the others best by the split, or only the first for a long text.
+std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<LocalBest>& keys);
+
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
-// with their split costs, the first splitClimbs climbed again and the best kicked, with
+// with their split costs, those keysToClimb names climbed again and the best kicked, with
 // every better key the kicks found, distinct and cheapest first. The climbs end early when
 // the setup's time is up or it is cancelled, and then a Solved or Unconfirmed outcome
 // becomes TimeUp or Cancelled: the search's confirmation no longer holds for keys that

@@ -1,15 +1,20 @@
 // The last climbs of an undivided text: the keys come back scored by the best split into
-// words, cheapest first; cut short, the outcome says so whatever the search had said.
+// words, cheapest first; cut short, the outcome says so whatever the search had said. The
+// keys that climb again are the search's first and the others best by the split.
 #include "solver/split_polish.h"
 
 #include "solver/cipher_layout.h"
+#include "solver/random.h"
 #include "solver/reading_cost.h"
 
 #include "tests/solver/identity_key.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <string>
 
 namespace {
 
@@ -70,5 +75,71 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cancelled", true, false, Outcome::Solved, Outcome::Cancelled},
         Case{"cancelled after the search's time ran out", true, true, Outcome::TimeUp,
              Outcome::TimeUp}));
+
+// The keys that climb again: the search's first few, and of the others those the split
+// scores best, as many as the text's length allows; a long text climbs only its first.
+struct ClimbCase {
+    const char* what;
+    int repeats; // copies of the text, one after another
+};
+
+class KeysToClimb : public ::testing::TestWithParam<ClimbCase> {};
+
+TEST_P(KeysToClimb, AreTheFirstAndTheBestBySplit) {
+    const ClimbCase& c = GetParam();
+    std::string repeated;
+    for (int r = 0; r < c.repeats; ++r) {
+        repeated += text;
+    }
+    const solver::CipherLayout layout = solver::layoutCipher(repeated);
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    // Keys shuffled at random, the right one far down the search's order.
+    constexpr std::size_t keyCount = 60;
+    constexpr std::size_t rightAt = 50;
+    solver::Random random(7);
+    std::vector<solver::LocalBest> keys;
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        solver::Key key = identityKey();
+        for (std::size_t j = key.size(); j > 1; --j) {
+            std::swap(key[j - 1], key[random.below(static_cast<std::uint32_t>(j))]);
+        }
+        keys.push_back({static_cast<int>(i), i == rightAt ? identityKey() : key});
+    }
+    const std::vector<bool> climbed = solver::keysToClimb(layout, keys);
+    ASSERT_EQ(climbed.size(), keys.size());
+
+    const std::size_t letters = layout.letters.size();
+    const bool full = letters <= solver::fullPolishLetters;
+    const std::size_t first = full ? solver::splitClimbs : 1;
+    const std::size_t ranked =
+        full ? std::min(solver::splitRankedClimbs, solver::splitRankedLetters / letters) : 0;
+    ASSERT_LT(first + ranked, keyCount) << c.what << ": some key must stay as it is";
+    for (std::size_t i = 0; i < first; ++i) {
+        EXPECT_TRUE(climbed[i]) << c.what << ": key " << i;
+    }
+    EXPECT_EQ(std::count(climbed.begin(), climbed.end(), true),
+              static_cast<std::ptrdiff_t>(first + ranked))
+        << c.what;
+    EXPECT_EQ(climbed[rightAt], ranked > 0) << c.what;
+    // No key left as it is scores better by the split than one climbed after the first.
+    int worstClimbed = INT_MIN;
+    int bestLeft = INT_MAX;
+    for (std::size_t i = first; i < keys.size(); ++i) {
+        const int cost = solver::undividedCost(model, layout, keys[i].key);
+        if (climbed[i]) {
+            worstClimbed = std::max(worstClimbed, cost);
+        } else {
+            bestLeft = std::min(bestLeft, cost);
+        }
+    }
+    if (ranked > 0) {
+        EXPECT_LE(worstClimbed, bestLeft) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, KeysToClimb,
+                         ::testing::Values(ClimbCase{"a short text", 1},
+                                           ClimbCase{"a text of 117 letters", 3},
+                                           ClimbCase{"a text over the full polish's length", 8}));
 
 } // namespace
