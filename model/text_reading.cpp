@@ -40,9 +40,9 @@ void countRest(platform::DosFile& file, int c, ReadingPass& pass, LetterStatisti
     startCounting(*counter, pass);
     countOne(*counter, static_cast<unsigned char>(c));
     for (;;) {
-        if (file.pushedBack < platform::dosEnd && file.pos < file.len) {
-            const unsigned char* const from = file.buffer.data() + file.pos;
-            std::size_t count = file.len - file.pos;
+        if (const auto buffered = platform::dosBuffered(file); !buffered.empty()) {
+            const unsigned char* const from = buffered.data();
+            std::size_t count = buffered.size();
             if (const void* end = std::memchr(from, ctrlZ, count)) {
                 count = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - from);
             }
@@ -53,7 +53,7 @@ void countRest(platform::DosFile& file, int c, ReadingPass& pass, LetterStatisti
             }
             if (count > 0) {
                 countDosBytes(*counter, from, count);
-                file.pos += count;
+                platform::dosTake(file, count);
             }
         }
         // The buffer's end, a CR at the end of a block or a Ctrl-Z: one character read the

@@ -124,13 +124,14 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
     platform::DosFile& file = search.list;
     const std::size_t length = static_cast<std::size_t>(search.length);
     const std::size_t margin = scanMargin(search.length);
-    if (file.pushedBack >= platform::dosEnd || file.len < margin) {
+    const auto buffered = platform::dosBuffered(file);
+    if (buffered.size() < margin) {
         return ScanStep::Unbuffered;
     }
     const FitPlan& plan = search.plan;
-    const unsigned char* const buffer = file.buffer.data();
-    const std::size_t lastStart = file.len - margin;
-    std::size_t pos = file.pos;
+    const unsigned char* const buffer = buffered.data();
+    const std::size_t lastStart = buffered.size() - margin;
+    std::size_t pos = 0;
     for (; pos <= lastStart;) {
         const unsigned char* const start = buffer + pos;
         const bool fits = fitsPlan(plan, start);
@@ -157,12 +158,12 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
         if (fits) {
             std::memcpy(entry, start, length);
             entry[length] = '\0';
-            file.pos = pos + next;
+            platform::dosTake(file, pos + next);
             return ScanStep::Fits;
         }
         pos += next;
     }
-    file.pos = pos;
+    platform::dosTake(file, pos);
     return ScanStep::Unbuffered;
 }
 

@@ -1,4 +1,7 @@
-#include "dos_file.h"
+#include "platform/dos_file.h"
+
+#include "platform/read_up_to.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstring>
@@ -31,22 +34,17 @@ bool refill(DosFile& file) {
     if (file.ended) {
         return false;
     }
-    for (;;) {
-        const ssize_t n = ::read(file.fd, file.buffer.data(), file.buffer.size());
-        if (n > 0) {
-            file.pos = 0;
-            file.len = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            file.failed = true;
-        }
-        file.ended = true;
-        return false;
+    const ssize_t n = readUpTo(file.fd, file.buffer.data(), file.buffer.size());
+    if (n > 0) {
+        file.pos = 0;
+        file.len = static_cast<std::size_t>(n);
+        return true;
     }
+    if (n < 0) {
+        file.failed = true;
+    }
+    file.ended = true;
+    return false;
 }
 
 // The next raw byte of the file, or dosEnd.
@@ -65,20 +63,14 @@ inline int rawPeek(DosFile& file) {
 }
 
 bool flushOut(DosFile& file) {
-    std::size_t done = 0;
-    while (done < file.len) {
-        const ssize_t n = ::write(file.fd, file.buffer.data() + done, file.len - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            file.failed = true;
-            file.len = 0;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    std::size_t written = 0;
+    const int error =
+        writeAll(file.fd, {reinterpret_cast<const char*>(file.buffer.data()), file.len}, written);
     file.len = 0;
+    if (error != 0) {
+        file.failed = true;
+        return false;
+    }
     return true;
 }
 

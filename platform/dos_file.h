@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace platform {
 
@@ -69,6 +70,20 @@ inline int dosPeek(DosFile& file) {
         file.pushedBack = c;
     }
     return c;
+}
+
+// The bytes read ahead from the file and not yet taken, for a reader that takes the data in
+// blocks: raw, CR and 26 among them as the file holds them; empty while a character is
+// pushed back, and empty when the next dosGetc must read the file. dosTake takes the first
+// count of them.
+inline std::span<const unsigned char> dosBuffered(const DosFile& file) {
+    if (file.pushedBack >= dosEnd) {
+        return {};
+    }
+    return {file.buffer.data() + file.pos, file.len - file.pos};
+}
+inline void dosTake(DosFile& file, std::size_t count) {
+    file.pos += count;
 }
 
 // Pushes one character back; the next dosGetc returns it.

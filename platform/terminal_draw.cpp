@@ -3,11 +3,11 @@
 // platform's presenter, only the cells that changed since the last time; colours from the
 // attribute bytes, the cursor's place and shape, and a plain notice in place of the screen
 // while the terminal is smaller than 80x25.
-#include "cp437.h"
 #include "platform/cell_grid.h"
 #include "platform/cell_presenter.h"
+#include "platform/cp437.h"
+#include "platform/terminal_internal.h"
 #include "platform/video.h"
-#include "terminal_internal.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
 // Taking the terminal over for the workbench and giving it back: curses on the alternate
 // screen with raw, unechoed keys; on the way out the modes, cursor and normal screen are
 // restored, and the final image may be left on the normal screen as plain text.
-#include "cp437.h"
+#include "platform/cp437.h"
 #include "platform/terminal.h"
 
 #include "platform/shown_name.h"
+#include "platform/terminal_internal.h"
 #include "platform/utf8.h"
 #include "platform/video.h"
-#include "terminal_internal.h"
 
 #include <array>
 #include <clocale>

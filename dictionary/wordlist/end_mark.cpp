@@ -1,7 +1,8 @@
 #include "dictionary/wordlist/end_mark.h"
 
+#include "platform/read_up_to.h"
+
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
@@ -16,10 +17,7 @@ bool dataAfterEndMark(int fd) {
     off_t offset = 0;
     bool markSeen = false;
     for (;;) {
-        const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = platform::readUpToAt(fd, block.data(), block.size(), offset);
         if (got <= 0) {
             return false;
         }
