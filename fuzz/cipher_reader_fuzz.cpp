@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const model::LetterStatistics& s = state.statistics;
     check(state.textLength >= 0 && state.textLength <= textCapacity, "layout length");
     model::Count letters = 0;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         letters += s.letterCount[k];
         model::Count after = 0;
         for (int y = 0; y <= model::boundaryClass; ++y) {

@@ -39,12 +39,10 @@ bool searchHasMore(WordListSearch& search) {
 
 namespace {
 
-constexpr unsigned char ctrlZ = 26;
-
 // The bytes that end an entry's characters early, or the data: a line end and Ctrl-Z (used
 // where a machine keeps the first byte highest in a word).
 [[maybe_unused]] constexpr bool endsEntryEarly(unsigned char c) {
-    return c == '\n' || c == '\r' || c == ctrlZ;
+    return c == '\n' || c == '\r' || c == platform::dosEndOfData;
 }
 
 // Room the buffered scan needs from an entry's first byte on: the entry's characters, a CR
@@ -72,8 +70,8 @@ std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t length) {
         for (std::size_t base = 0; base < length; base += 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes + base, sizeof word);
-            const std::uint64_t marks =
-                bytesEqual(word, '\n') | bytesEqual(word, '\r') | bytesEqual(word, ctrlZ);
+            const std::uint64_t marks = bytesEqual(word, '\n') | bytesEqual(word, '\r') |
+                                        bytesEqual(word, platform::dosEndOfData);
             if (marks != 0) {
                 return std::min(length,
                                 base + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
@@ -141,7 +139,7 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
             if (end < length) {
                 // A line end closes the entry's characters; Ctrl-Z is left to the file
                 // reading.
-                if (start[end] == ctrlZ) {
+                if (start[end] == platform::dosEndOfData) {
                     break;
                 }
                 next = end + (start[end] == '\r' && start[end + 1] == '\n' ? 2 : 1);

@@ -14,8 +14,6 @@
 namespace platform {
 namespace {
 
-constexpr int ctrlZ = 26;
-
 bool copyPath(char* out, std::size_t outSize, const char* a, const char* b) {
     const std::size_t la = std::strlen(a);
     const std::size_t lb = b == nullptr ? 0 : std::strlen(b);
@@ -200,7 +198,7 @@ bool dosOpenAppend(DosFile& file, const char* name) {
     }
     if (st.st_size > 0) {
         unsigned char last = 0;
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == ctrlZ &&
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == dosEndOfData &&
             ::ftruncate(fd, st.st_size - 1) != 0) {
             ::close(fd);
             return false;
@@ -227,7 +225,7 @@ int dosGetcSlow(DosFile& file) {
         return c;
     }
     const int c = rawGet(file);
-    if (c == ctrlZ) {
+    if (c == dosEndOfData) {
         file.ended = true;
         file.pos = file.len;
         return dosEnd;

@@ -11,6 +11,8 @@
 namespace platform {
 
 constexpr int dosEnd = -1;
+// The byte that ends the data of a DOS text file (Ctrl-Z).
+constexpr unsigned char dosEndOfData = 26;
 constexpr std::size_t dosPathMax = 4096;
 
 struct DosFile {
@@ -50,7 +52,7 @@ int dosGetcSlow(DosFile& file);
 inline int dosGetc(DosFile& file) {
     if (file.pushedBack < dosEnd && file.pos < file.len) {
         const unsigned char c = file.buffer[file.pos];
-        if (c != '\r' && c != 26) {
+        if (c != '\r' && c != dosEndOfData) {
             ++file.pos;
             return c;
         }
@@ -61,7 +63,7 @@ inline int dosGetc(DosFile& file) {
 inline int dosPeek(DosFile& file) {
     if (file.pushedBack < dosEnd && file.pos < file.len) {
         const unsigned char c = file.buffer[file.pos];
-        if (c != '\r' && c != 26) {
+        if (c != '\r' && c != dosEndOfData) {
             return c;
         }
     }

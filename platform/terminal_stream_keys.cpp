@@ -1,8 +1,8 @@
 // Keys for the console tools: decoded from the terminal without echo when standard input is
 // one (its modes changed only for the time of each read), otherwise the bytes as they come.
+#include "platform/read_up_to.h"
 #include "platform/terminal.h"
 #include "platform/terminal_internal.h"
-#include "platform/read_up_to.h"
 
 #include <cstdlib>
 #include <poll.h>

@@ -1,16 +1,11 @@
 #include "dictionary/wordlist/end_mark.h"
 
+#include "platform/dos_file.h"
 #include "platform/read_up_to.h"
 
 #include <array>
 #include <cstring>
 #include <unistd.h>
-
-namespace {
-
-constexpr unsigned char ctrlZ = 26;
-
-} // namespace
 
 bool dataAfterEndMark(int fd) {
     std::array<unsigned char, 65536> block;
@@ -25,7 +20,7 @@ bool dataAfterEndMark(int fd) {
             return true;
         }
         const auto* mark = static_cast<const unsigned char*>(
-            std::memchr(block.data(), ctrlZ, static_cast<std::size_t>(got)));
+            std::memchr(block.data(), platform::dosEndOfData, static_cast<std::size_t>(got)));
         if (mark != nullptr) {
             if (mark + 1 < block.data() + got) {
                 return true;

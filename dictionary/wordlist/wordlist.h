@@ -2,10 +2,11 @@
 // line, read entry by entry and grown by appending.
 #pragma once
 
+#include "model/word_lengths.h"
 #include "platform/dos_file.h"
 
-constexpr int shortestWord = 2;
-constexpr int longestWord = 18;
+using model::longestWord;
+using model::shortestWord;
 
 // The list's file name for a word length of 2..18 ("05.dct"); nullptr for any other length.
 const char* wordListName(int length);

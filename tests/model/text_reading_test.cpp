@@ -1,11 +1,13 @@
 // The reading pass, the letter statistics and the contact marking, on the worked examples.
 #include "model/letter_statistics.h"
 #include "model/text_reading.h"
+#include "platform/dos_file.h"
 #include "tests/support/temp_file.h"
 
 #include <climits>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -222,22 +224,26 @@ TEST(CipherStatistics, AFileReadsAsItsBytesDo) {
     const std::string bytes = "Xq, ZZ\r\nA\rB\x1a"
                               "CD";
     dir.write("Puzzle.TXT", bytes);
-    model::TextReading fromFile;
-    ASSERT_EQ(model::readTextFile(dir.file("puzzle.txt").c_str(), fromFile),
-              model::FileReadOutcome::Read);
-    const model::TextReading fromBytes = model::readText(bytes);
-    EXPECT_EQ(fromFile.cipherText, "XQ, ZZ AB");
-    EXPECT_EQ(fromFile.cipherText, fromBytes.cipherText);
-    EXPECT_EQ(fromFile.plainText, "  ,      ");
-    EXPECT_EQ(fromFile.statistics.letterCount, fromBytes.statistics.letterCount);
-    EXPECT_EQ(fromFile.statistics.contactTable, fromBytes.statistics.contactTable);
-    EXPECT_EQ(fromFile.statistics.letterTotal, 6);
+    // The name in another case, as the workbench opens it.
+    const auto file = std::make_unique<platform::DosFile>();
+    ASSERT_TRUE(platform::dosOpenRead(*file, dir.file("puzzle.txt").c_str()));
+    std::string cipher(64, '\0');
+    std::string plainText(64, '\0');
+    model::TextLayout layout{cipher.data(), plainText.data(), cipher.size()};
+    model::LetterStatistics fromFile = model::emptyStatistics();
+    model::readOpenFile(*file, layout, fromFile);
+    model::finishStatistics(fromFile);
+    platform::dosClose(*file);
+    cipher.resize(layout.length);
+    plainText.resize(layout.length);
 
-    model::TextReading untouched;
-    untouched.cipherText = "kept";
-    EXPECT_EQ(model::readTextFile(dir.file("missing.txt").c_str(), untouched),
-              model::FileReadOutcome::NotOpened);
-    EXPECT_EQ(untouched.cipherText, "kept");
+    const model::TextReading fromBytes = model::readText(bytes);
+    EXPECT_EQ(cipher, "XQ, ZZ AB");
+    EXPECT_EQ(cipher, fromBytes.cipherText);
+    EXPECT_EQ(plainText, "  ,      ");
+    EXPECT_EQ(fromFile.letterCount, fromBytes.statistics.letterCount);
+    EXPECT_EQ(fromFile.contactTable, fromBytes.statistics.contactTable);
+    EXPECT_EQ(fromFile.letterTotal, 6);
 }
 
 TEST(CipherStatistics, EmptyFileLeavesEverythingZero) {

@@ -59,7 +59,7 @@ int textColumn(int position) {
 
 void showKeyRow(const KeyTable& keyTable) {
     setCursor(keyRow, keyColumn);
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         putChars(keyRow, keyColumn + 2 * k, &keyTable[k], attribute::highlight, 1);
     }
 }
@@ -109,8 +109,8 @@ void showKeyAndPlain(const KeyTable& keyTable, int textLength, const char* plain
     showKeyRow(keyTable);
     putString(inverseKeyRow, keyColumn, "                                                     ",
               attribute::normal);
-    for (int k = 0; k < 26; ++k) {
-        for (int j = 0; j < 26; ++j) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
+        for (int j = 0; j < model::alphabetSize; ++j) {
             if (keyTable[k] == 'a' + j) {
                 setCursor(inverseKeyRow, keyColumn + 2 * j);
                 platform::consolePutChar(static_cast<char>('A' + k));
@@ -124,7 +124,7 @@ void showKeyAndPlain(const KeyTable& keyTable, int textLength, const char* plain
 
 void showClearedKey(const KeyTable& keyTable, int textLength, const char* plainText) {
     showKeyRow(keyTable);
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         putString(inverseKeyRow, keyColumn + 2 * k, " ", attribute::normal);
     }
     setCursor(firstTextRow + 1, 0);

@@ -16,9 +16,9 @@ constexpr int columnWidth = 3;
 
 } // namespace
 
-void showSuggestions(const std::array<float, 26>& frequency, const model::CountArray& letterCount,
-                     model::Count letterTotal, double tolerance, const model::KeyTable& keyTable,
-                     const char* heading) {
+void showSuggestions(const std::array<float, model::alphabetSize>& frequency,
+                     const model::CountArray& letterCount, model::Count letterTotal,
+                     double tolerance, const model::KeyTable& keyTable, const char* heading) {
     clearHome();
     centreLine(headingRow, heading, attribute::normal);
     showWaitingCursor();
