@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::setKeySource(&keys);
     char pattern[20];
     std::memset(pattern, '#', sizeof pattern);
-    if (!promptForPattern(pattern, model::longestWord)) {
+    if (!workbench::promptForPattern(pattern, model::longestWord)) {
         return 0;
     }
     const std::size_t length = std::strlen(pattern);

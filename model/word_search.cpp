@@ -1,6 +1,6 @@
 #include "model/word_search.h"
 
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace screen {
+
 namespace {
 
 constexpr unsigned imageBytes = platform::screenBytes;
@@ -90,3 +92,5 @@ void readChars(int row, int column, char* buffer, int count) {
         buffer[i] = static_cast<char>(memory[offset]);
     }
 }
+
+} // namespace screen

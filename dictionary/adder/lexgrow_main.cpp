@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
     platform::resetVideo();
-    clearScreen();
+    screen::clearScreen();
     int status = 0;
     if (argc != 2) {
         platform::consoleWrite("\nUsage LEXGROW filename\n");
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             platform::setKeySource(&platform::streamKeySource());
-            status = scanText(text);
+            status = adder::scanText(text);
             platform::dosClose(text);
         }
     }

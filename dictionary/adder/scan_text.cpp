@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace adder {
+
 namespace {
 
 constexpr int wordField = 50;
@@ -41,3 +43,5 @@ int scanText(platform::DosFile& text) {
         }
     }
 }
+
+} // namespace adder

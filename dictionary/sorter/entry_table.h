@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace sorter {
+
 constexpr int maxEntries = 1500;
 constexpr int entryBytes = 20;
 constexpr int longestLine = entryBytes - 2; // characters before the newline
@@ -26,3 +28,5 @@ void sortEntries(EntryTable& table, int count);
 // Writes entries 0..count-1 as they are stored, each through its newline. False when a byte
 // could not be written.
 bool saveEntries(platform::DosFile& out, const EntryTable& table, int count);
+
+} // namespace sorter

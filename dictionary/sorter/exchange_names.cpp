@@ -14,6 +14,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace sorter {
+
 namespace {
 
 bool exists(const char* name) {
@@ -133,3 +135,5 @@ int exchangeNames(const SortNames& names) {
     platform::consoleWrite("\nDone ... not too bad, eh?\n\n");
     return 0;
 }
+
+} // namespace sorter

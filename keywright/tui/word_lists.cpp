@@ -1,8 +1,8 @@
 #include "keywright/tui/word_lists.h"
 
-#include "dictionary/wordlist/wordlist.h"
 #include "model/letters.h"
 #include "model/word_search.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 
 #include <array>
@@ -31,7 +31,7 @@ std::filesystem::path programPath(const char* argv0) {
 
 std::optional<std::filesystem::path> findWordList(int length,
                                                   const std::filesystem::path& installedDir) {
-    const char* name = wordListName(length);
+    const char* name = model::wordListName(length);
     if (name == nullptr) {
         return std::nullopt;
     }

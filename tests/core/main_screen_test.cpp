@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrAt;
@@ -232,3 +234,5 @@ TEST_F(MainScreenTest, RedrawDrawsTheWholeScreenAgainWithThePair) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrAt;
@@ -306,3 +308,5 @@ TEST_F(SaveTest, WriteThatCannotCompleteIsAFailure) {
 }
 
 } // namespace
+
+} // namespace workbench

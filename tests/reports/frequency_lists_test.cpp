@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace workbench {
+
 namespace {
 
 using model::CountArray;
@@ -140,7 +142,7 @@ TEST_F(FrequencyListsTest, FirstListShowsStandardLettersOnlyInItsFirstPlaces) {
 }
 
 TEST_F(FrequencyListsTest, EmptyRankedListRingsShowsTheNoticeOverTheScreenAndReadsOneKey) {
-    putString(10, 5, "main screen text", 10);
+    screen::putString(10, 5, "main screen text", 10);
     testing_support::ScriptedKeys keys;
     keys.type("x");
     const int bells = platform::bellCount();
@@ -221,3 +223,5 @@ TEST_F(FrequencyListsTest, CountsPastThirtyTwoBitsShowTheirTrueShares) {
 }
 
 } // namespace
+
+} // namespace workbench

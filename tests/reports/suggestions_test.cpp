@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using model::CountArray;
@@ -139,3 +141,5 @@ TEST_F(SuggestionsTest, TextWithoutLettersShowsLettersAndAsterisksOnly) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -1,4 +1,4 @@
-#include "dictionary/wordlist/end_mark.h"
+#include "model/wordlist/end_mark.h"
 
 #include "platform/dos_file.h"
 #include "platform/read_up_to.h"
@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <unistd.h>
+
+namespace model {
 
 bool dataAfterEndMark(int fd) {
     std::array<unsigned char, 65536> block;
@@ -30,3 +32,5 @@ bool dataAfterEndMark(int fd) {
         offset += got;
     }
 }
+
+} // namespace model

@@ -1,7 +1,9 @@
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace model {
 
 namespace {
 
@@ -94,3 +96,5 @@ bool appendWord(const char* listName, const char* word) {
     ok = ok && platform::dosPutc(list, '\n');
     return platform::dosClose(list) && ok;
 }
+
+} // namespace model
