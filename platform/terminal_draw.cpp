@@ -45,8 +45,7 @@ short pairFor(int foreground, int background) {
     if (usedForeground == 7 && background == 0) {
         return 0; // assume_default_colors made pair 0 light grey on black
     }
-    short& pair =
-        pairOf[static_cast<std::size_t>(usedForeground)][static_cast<std::size_t>(background)];
+    short& pair = pairOf[usedForeground][background];
     if (pair == 0 && nextPair < COLOR_PAIRS) {
         const short fg = static_cast<short>(cursesColour[usedForeground & 7] +
                                             ((usedForeground & 8) != 0 ? 8 : 0));

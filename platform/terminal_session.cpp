@@ -99,16 +99,14 @@ void writeImageAsText() {
     for (int row = 0; row < screenRows; ++row) {
         int last = screenColumns - 1;
         while (last >= 0) {
-            const unsigned char c =
-                v.memory[static_cast<std::size_t>((row * screenColumns + last) * 2)];
+            const unsigned char c = v.memory[(row * screenColumns + last) * 2];
             if (c != ' ' && c != 0) {
                 break;
             }
             --last;
         }
         for (int column = 0; column <= last; ++column) {
-            const unsigned char c =
-                v.memory[static_cast<std::size_t>((row * screenColumns + column) * 2)];
+            const unsigned char c = v.memory[(row * screenColumns + column) * 2];
             if (unicode) {
                 putUtf8(cp437ToUnicode(c));
             } else {

@@ -91,7 +91,7 @@ LookUpResult lookUpWord(const char* word, int length) {
     line[0] = '\n';
     std::memcpy(line.data() + 1, word, letters);
     std::memcpy(line.data() + 1 + letters, "   ", 4);
-    ListInRun& list = lists[static_cast<std::size_t>(length)];
+    ListInRun& list = lists[length];
     const bool present = !needsLook(list) || look(list, listName, length) == ListState::Current;
     if (present && listHolds(list.known, wanted)) {
         std::memcpy(line.data() + 1 + letters + 3, alreadyThere, sizeof alreadyThere);
