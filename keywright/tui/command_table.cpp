@@ -23,6 +23,9 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
+    Binding{KeyKind::Character, U'/', patternCommand},
+    Binding{KeyKind::Control, U'W', nextWordSetCommand},
+    Binding{KeyKind::Escape, 0, stopListCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},
     Binding{KeyKind::Delete, 0, removeCommand},
@@ -62,6 +65,9 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case Mode::Help:
         helpKey(state, key);
+        return;
+    case Mode::Pattern:
+        patternKey(state, key);
         return;
     case Mode::Report:
         if (reportTakesKey(key)) {

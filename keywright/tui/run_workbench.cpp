@@ -2,8 +2,10 @@
 
 #include "keywright/session/session_file.h"
 #include "keywright/session/session_saver.h"
+#include "keywright/tui/candidate_list.h"
 #include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
+#include "keywright/tui/list_job.h"
 #include "keywright/tui/solver_job.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
@@ -26,13 +28,16 @@
 namespace {
 
 constexpr const char* usageText =
-    "Usage: keywright [--fresh] [--solve-time MS] FILE\n"
+    "Usage: keywright [--fresh] [--solve-time MS] [--words SET] FILE\n"
     "       keywright solve [OPTIONS] FILE\n"
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
     "Press ? in the workbench for its keys; see keywright solve --help for the solver's.\n"
     "  --fresh          start with an empty key, ignoring the saved one\n"
     "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
+    "  --words SET      the word lists for Enter and /: starter (the default, the lists\n"
+    "                   of the current directory first), large, or a folder of NN.dct\n"
+    "                   lists; Ctrl-W in the workbench goes on to the next set\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
@@ -51,6 +56,7 @@ void report(const std::string& line) {
 struct Options {
     bool fresh = false;
     int solveTimeMs = defaultSolveTimeMs;
+    const char* words = nullptr; // the --words set, as given
     const char* file = nullptr;
 };
 
@@ -82,6 +88,8 @@ Parse parseArguments(int argc, char** argv, Options& options) {
                     return Parse::Error;
                 }
                 options.solveTimeMs = static_cast<int>(ms);
+            } else if (std::strcmp(argument, "--words") == 0) {
+                options.words = i + 1 < argc ? argv[++i] : "";
             } else {
                 report(std::string("unknown option ") + argument + " (try keywright --help)");
                 return Parse::Error;
@@ -122,6 +130,35 @@ bool readWholeFile(const char* name, std::string& bytes) {
         return false;
     }
     return false;
+}
+
+// The folder --words names, empty for the starter or the large set; false after one line on
+// standard error when it names neither a set nor a folder.
+bool wordsFolder(const char* words, std::filesystem::path& folder) {
+    if (words == nullptr || std::strcmp(words, tui::starterSetName) == 0 ||
+        std::strcmp(words, tui::largeSetName) == 0) {
+        return true;
+    }
+    std::error_code error;
+    if (*words == '\0' || !std::filesystem::is_directory(words, error)) {
+        report(std::string("bad --words '") + words +
+               "': give starter, large or a folder of word lists (try keywright --help)");
+        return false;
+    }
+    folder = words;
+    return true;
+}
+
+// The sets of word lists, with the one --words names in use.
+void chooseWordSets(tui::WorkbenchState& state, const char* words,
+                    const std::filesystem::path& folder) {
+    state.wordSets = tui::standardWordSets(state.installedWords, folder);
+    const std::string wanted = words == nullptr ? tui::starterSetName : words;
+    for (std::size_t i = 0; i < state.wordSets.size(); ++i) {
+        if (state.wordSets[i].name == wanted) {
+            state.wordSetInUse = i;
+        }
+    }
 }
 
 int columnsOf(char32_t c) {
@@ -166,6 +203,10 @@ int runWorkbench(int argc, char** argv) {
     case Parse::Run:
         break;
     }
+    std::filesystem::path folder;
+    if (!wordsFolder(options.words, folder)) {
+        return 1;
+    }
     std::string bytes;
     if (!readWholeFile(options.file, bytes)) {
         return 1;
@@ -188,6 +229,7 @@ int runWorkbench(int argc, char** argv) {
     tui::WorkbenchState state =
         tui::makeWorkbenchState(options.file, tui::readCipherText(bytes, columnsOf), width, height);
     state.installedWords = tui::installedWordsDir(tui::programPath(argc > 0 ? argv[0] : nullptr));
+    chooseWordSets(state, options.words, folder);
 
     int wake[2] = {-1, -1};
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -212,6 +254,7 @@ int runWorkbench(int argc, char** argv) {
         solverText += '\n';
     }
     tui::SolverJob solverJob(wake[1]);
+    tui::ListJob listJob(wake[1]);
 
     tui::CellGrid grid;
     platform::CellGrid<platform::CellLook> shown;
@@ -236,6 +279,7 @@ int runWorkbench(int argc, char** argv) {
                 break;
             }
         }
+        tui::runListJob(state, listJob);
         if (state.solverWanted && !solverJob.running()) {
             solverJob.start(solverText, state.key, *state.solverWanted, options.solveTimeMs);
             state.solverWanted.reset();

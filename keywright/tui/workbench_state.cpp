@@ -70,6 +70,13 @@ void setStatus(WorkbenchState& state, std::string text, bool warning) {
     state.statusWarning = warning;
 }
 
+WordSet wordSetInUse(const WorkbenchState& state) {
+    if (state.wordSetInUse < state.wordSets.size()) {
+        return state.wordSets[state.wordSetInUse];
+    }
+    return WordSet{starterSetName, state.installedWords, true};
+}
+
 void changeKey(WorkbenchState& state, const Key& after) {
     if (after == state.key) {
         return;
