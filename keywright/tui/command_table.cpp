@@ -20,6 +20,7 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'Y', redoCommand},
     Binding{KeyKind::Control, U'K', clearKeyCommand},
     Binding{KeyKind::Control, U'S', saveSolutionCommand},
+    Binding{KeyKind::Control, U'E', exportCommand},
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
@@ -49,9 +50,8 @@ bool matches(const Binding& binding, const KeyEvent& key) {
     return binding.kind == key.kind && (binding.ch == 0 || binding.ch == key.ch);
 }
 
-} // namespace
-
-void handleKey(WorkbenchState& state, const KeyEvent& key) {
+// Runs the command for key in the state's mode.
+void dispatchKey(WorkbenchState& state, const KeyEvent& key) {
     if (key.kind == KeyKind::Control && (key.ch == U'Q' || key.ch == U'C')) {
         quitCommand(state, key);
         return;
@@ -84,6 +84,14 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
             return;
         }
     }
+}
+
+} // namespace
+
+void handleKey(WorkbenchState& state, const KeyEvent& key) {
+    const bool solvedBefore = isSolved(state);
+    dispatchKey(state, key);
+    sayWhenSolved(state, solvedBefore);
 }
 
 } // namespace tui

@@ -21,6 +21,8 @@ void redoCommand(WorkbenchState& state, const KeyEvent& key);
 void clearKeyCommand(WorkbenchState& state, const KeyEvent& key);
 // The decipherment appended to solution.sln.
 void saveSolutionCommand(WorkbenchState& state, const KeyEvent& key);
+// The puzzle, its reading and its key written to a file of its own, named after the text.
+void exportCommand(WorkbenchState& state, const KeyEvent& key);
 // Moving the cursor: by letter, line, line end, word, page and mouse click.
 void moveCommand(WorkbenchState& state, const KeyEvent& key);
 // The candidate list: opened on the cursor's word, and its own keys while it is open.

@@ -21,17 +21,15 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
+    HelpLine{"Ctrl-E", "export text, reading and key to NAME-solution.txt"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Esc 1-8  Alt-1-8", "the same reports, where the terminal keeps F1-F8"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
-    HelpLine{"arrow keys", "previous, next letter (Left, Right); line above, below"},
-    HelpLine{"Home End", "the line's first, last letter"},
-    HelpLine{"Tab Shift-Tab", "next, previous word"},
-    HelpLine{"PgUp PgDn", "a screen back, on"},
+    HelpLine{"arrows Home End", "letter before, after; line above, below; line's ends"},
+    HelpLine{"Tab PgUp PgDn", "next word (Shift-Tab: previous); a screen back, on"},
     HelpLine{"mouse click", "put the cursor on a letter, or choose a listed word"},
-    HelpLine{"?", "this list"},
-    HelpLine{"Ctrl-Q  Ctrl-C", "quit (the key is kept for next time)"},
+    HelpLine{"Ctrl-Q Ctrl-C ?", "quit (the key is kept for next time); ? this list"},
 };
 
 constexpr int keysWidth = 16;

@@ -9,10 +9,10 @@
 namespace tui {
 namespace {
 
-// How often a read going on wakes the key loop, so that its progress is shown: less often
-// than the terminal waits to tell a lone Esc from the start of a key's sequence, since a
-// wake-up in that wait starts it again, and Esc would never come through.
-constexpr auto progressEvery = std::chrono::milliseconds(500);
+// How often a read going on wakes the key loop, so that its progress is shown. A wake-up
+// comes more often than the terminal's wait that tells a lone Esc from the start of a
+// key's sequence, so that the Esc key is seen to end that wait on time all the same.
+constexpr auto progressEvery = std::chrono::milliseconds(150);
 constexpr int wholePercent = 100;
 // A list up to this size is read at once, in a few milliseconds, with no thread between the
 // key and the list; a larger one beside the key loop.

@@ -5,6 +5,8 @@
 #include "keywright/tui/candidate_list.h"
 #include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
+#include "keywright/tui/ending_signals.h"
+#include "keywright/tui/kept_session.h"
 #include "keywright/tui/list_job.h"
 #include "keywright/tui/solver_job.h"
 #include "keywright/tui/views.h"
@@ -33,7 +35,7 @@ constexpr const char* usageText =
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
     "Press ? in the workbench for its keys; see keywright solve --help for the solver's.\n"
-    "  --fresh          start with an empty key, ignoring the saved one\n"
+    "  --fresh          start with an empty key; Ctrl-Z brings the kept one back\n"
     "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
     "  --words SET      the word lists for Enter and /: starter (the default, the lists\n"
     "                   of the current directory first), large, or a folder of NN.dct\n"
@@ -165,27 +167,6 @@ int columnsOf(char32_t c) {
     return ::wcwidth(static_cast<wchar_t>(c));
 }
 
-// The saved key of this text, when there is one and it can be trusted.
-void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
-                    std::uint64_t hash, std::size_t size) {
-    sessions::SavedSession saved;
-    switch (sessions::loadSession(path, hash, size, saved)) {
-    case sessions::SessionLoad::Missing:
-        return;
-    case sessions::SessionLoad::Damaged:
-        tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
-        return;
-    case sessions::SessionLoad::Restored:
-        break;
-    }
-    state.key = saved.key;
-    if (saved.cursor < state.text.letters.size()) {
-        state.cursor = saved.cursor;
-    }
-    tui::followCursor(state);
-    tui::setStatus(state, "The key of your last session is back (keywright --fresh starts empty)");
-}
-
 } // namespace
 
 int runWorkbench(int argc, char** argv) {
@@ -235,16 +216,18 @@ int runWorkbench(int argc, char** argv) {
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         wake[0] = wake[1] = -1;
     }
-    const std::uint64_t hash = sessions::contentHash(bytes);
-    std::unique_ptr<sessions::SessionSaver> saver;
+    tui::catchEndingSignals(wake[1]);
+    std::unique_ptr<tui::KeptSession> session;
     const auto directory =
         sessions::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    if (directory && tui::hasLetters(state)) {
-        const std::filesystem::path path = sessions::sessionPath(*directory, hash);
-        if (!options.fresh) {
-            restoreSession(state, path, hash, bytes.size());
+    if (tui::hasLetters(state)) {
+        if (directory) {
+            session =
+                std::make_unique<tui::KeptSession>(*directory, sessions::contentHash(bytes),
+                                                   bytes.size(), options.fresh, state, wake[1]);
+        } else {
+            tui::setStatus(state, tui::noSessionMessage, true);
         }
-        saver = std::make_unique<sessions::SessionSaver>(path, wake[1]);
     }
 
     // The text as the solver takes it: the lines of the file.
@@ -258,7 +241,6 @@ int runWorkbench(int argc, char** argv) {
 
     tui::CellGrid grid;
     platform::CellGrid<platform::CellLook> shown;
-    std::uint64_t savedVersion = state.keyVersion;
     while (!state.quitting) {
         const auto [columns, rows] = terminal.size();
         if (columns != state.screen.width || rows != state.screen.height) {
@@ -268,6 +250,9 @@ int runWorkbench(int argc, char** argv) {
         tui::lookGrid(grid, terminal.colours(), shown);
         terminal.present(shown, tui::screenCursor(state));
         terminal.wait(wake[0]);
+        if (tui::endingSignalCaught() != 0) {
+            break;
+        }
         while (const auto key = terminal.readKey()) {
             if (key->kind == tui::KeyKind::Resize) {
                 const auto [newColumns, newRows] = terminal.size();
@@ -287,27 +272,28 @@ int runWorkbench(int argc, char** argv) {
         }
         if (auto outcome = solverJob.take()) {
             state.solverBusy = false;
+            const bool solvedBefore = tui::isSolved(state);
             tui::applySolverOutcome(state, *outcome);
-        }
-        if (saver && state.keyVersion != savedVersion) {
-            savedVersion = state.keyVersion;
-            saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
-        }
-        if (saver) {
-            if (auto failure = saver->takeFailure()) {
-                tui::setStatus(state, *failure, true);
+            // A solve says itself what it did, dropped letters and all; a hint that ends
+            // the puzzle says so.
+            if (outcome->wish.aim == tui::SolverAim::Hint) {
+                tui::sayWhenSolved(state, solvedBefore);
             }
         }
+        if (session) {
+            session->afterKeys(state);
+        }
     }
-    if (saver) {
-        // The cursor's place is kept too, even when the key did not change after it moved.
-        saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
-    }
-    saver.reset(); // the last save is written before the terminal is given back
+    const std::optional<std::string> unsaved = session ? session->finish(state) : std::nullopt;
+    session.reset(); // its lock given back before a signal may end the program below
     terminal.stop();
+    if (unsaved) {
+        report(*unsaved);
+    }
     if (wake[0] >= 0) {
         ::close(wake[0]);
         ::close(wake[1]);
     }
+    tui::endByCaughtSignal();
     return 0;
 }

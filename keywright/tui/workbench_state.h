@@ -75,6 +75,7 @@ struct WorkbenchState {
     std::optional<SolverWish> solverWanted; // asked for, not started yet
     bool solverBusy = false;                // a run is going on
     std::string status;
+    std::string statusName; // a file's name after the status, shortened in its middle to fit
     bool statusWarning = false;
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
@@ -85,6 +86,7 @@ struct WorkbenchState {
 };
 
 constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
+constexpr const char* solvedMessage = "Solved! Ctrl-S adds it to solution.sln, Ctrl-E exports it";
 
 // A state for text with an empty key, laid out for a window of width x height.
 WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height);
@@ -101,6 +103,21 @@ std::size_t cursorRow(const WorkbenchState& state);
 void followCursor(WorkbenchState& state);
 
 void setStatus(WorkbenchState& state, std::string text, bool warning = false);
+// A status that ends in a file's name: text says what happened and why, and the name after it
+// loses its middle when the line is too short for all of it.
+void setStatusNaming(WorkbenchState& state, std::string text, std::string name,
+                     bool warning = false);
+
+// How many of the cipher letters in the text have a plain letter, of how many there are.
+struct LetterProgress {
+    int solved = 0;
+    int distinct = 0;
+};
+LetterProgress letterProgress(const WorkbenchState& state);
+// True when every cipher letter of the text has its plain letter.
+bool isSolved(const WorkbenchState& state);
+// Says the puzzle is solved, and how to keep it, when the key has just come to solve it.
+void sayWhenSolved(WorkbenchState& state, bool solvedBefore);
 
 // The set of word lists the candidate list reads.
 WordSet wordSetInUse(const WorkbenchState& state);

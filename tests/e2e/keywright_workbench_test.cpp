@@ -322,7 +322,9 @@ TEST_F(WorkbenchRun, CtrlSAppendsTheDecipherment) {
     session->typeText("th");
     ASSERT_TRUE(waitForKey(*session, height(), "................t......h.."));
     session->sendKeys({"C-s"});
-    ASSERT_TRUE(waitForStatus(*session, height(), "Saved to " + dir.path()));
+    // The folder's name is shortened in its middle when the line is too short for it.
+    ASSERT_TRUE(waitForStatus(*session, height(), "Saved to " + dir.path().substr(0, 20)));
+    EXPECT_TRUE(waitForStatus(*session, height(), "/solution.sln"));
     session->typeText("e");
     ASSERT_TRUE(waitForKey(*session, height(), "................t......h.e"));
     session->sendKeys({"C-s"});

@@ -110,7 +110,7 @@ TEST_F(Candidates, ScrollingChoosingAndClosing) {
                 "\n";
     }
     dir_.write("03.dct", list);
-    tui::WorkbenchState state = kwtest::stateFromText("QXJ");
+    tui::WorkbenchState state = kwtest::stateFromText("QXJ AB");
     kwtest::press(state, key(KeyKind::Enter));
     const std::size_t count = state.candidates.words.size();
     ASSERT_GT(count, 100u);
@@ -167,7 +167,7 @@ TEST_F(Candidates, KeysThatChooseStayWithinTheList) {
         {"Up on the first word stays", 0, KeyKind::Up, 1, 0},
     };
     for (const Case& c : cases) {
-        tui::WorkbenchState state = kwtest::stateFromText("QXJ");
+        tui::WorkbenchState state = kwtest::stateFromText("QXJ AB");
         kwtest::press(state, key(KeyKind::Enter));
         state.candidates.chosen = c.from;
         for (int i = 0; i < c.presses; ++i) {
