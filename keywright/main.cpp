@@ -10,8 +10,8 @@
 
 int main(int argc, char** argv) {
     const int status = argc >= 2 && std::strcmp(argv[1], "solve") == 0
-                           ? keywright::runSolveCommand(argc - 1, argv + 1)
-                           : runWorkbench(argc, argv);
+                           ? solve::runSolveCommand(argc - 1, argv + 1)
+                           : tui::runWorkbench(argc, argv);
     // A reading, a help text or a version that could not be written whole (a full disk, a
     // closed pipe) is a failure, never a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace sessions {
+namespace session {
 namespace {
 
 bool wrote(SaveOutcome outcome) {
@@ -78,4 +78,4 @@ void SessionSaver::run() {
     }
 }
 
-} // namespace sessions
+} // namespace session

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace keywright {
+namespace solve {
 
 bool readCipherFile(const std::string& name, std::string& text, std::string& reason) {
     int error = 0;
@@ -27,4 +27,4 @@ bool readCipherFile(const std::string& name, std::string& text, std::string& rea
     return false;
 }
 
-} // namespace keywright
+} // namespace solve

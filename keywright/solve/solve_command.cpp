@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
@@ -97,4 +97,4 @@ int runSolveCommand(int argc, char** argv) {
     return solved.status;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
@@ -26,7 +26,8 @@ std::string pairText(std::size_t cipher, char plain) {
 }
 
 // Fixes cipher letter c to plain letter p unless a pair given before says otherwise.
-bool fixPair(std::size_t c, char p, std::array<char, 26>& fixed, std::string& message) {
+bool fixPair(std::size_t c, char p, std::array<char, model::alphabetSize>& fixed,
+             std::string& message) {
     if (fixed[c] == p) {
         return true;
     }
@@ -46,7 +47,8 @@ bool fixPair(std::size_t c, char p, std::array<char, 26>& fixed, std::string& me
     return true;
 }
 
-bool parsePair(const std::string& pair, std::array<char, 26>& fixed, std::string& message) {
+bool parsePair(const std::string& pair, std::array<char, model::alphabetSize>& fixed,
+               std::string& message) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos || pair.find('=', equals + 1) != std::string::npos) {
         message = "'" + pair + "' is not cipher=plain";
@@ -76,7 +78,8 @@ bool parsePair(const std::string& pair, std::array<char, 26>& fixed, std::string
 
 } // namespace
 
-bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message) {
+bool parseKeyPairs(const std::string& value, std::array<char, model::alphabetSize>& fixed,
+                   std::string& message) {
     if (value.empty()) {
         message = "the key is empty";
         return false;
@@ -174,4 +177,4 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
     return OptionsOutcome::Run;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -1,12 +1,14 @@
 #include "keywright/solve/solve_report.h"
 
+#include "model/letters.h"
+
 #include <cstdio>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
-std::string keyLine(const std::array<char, 26>& key) {
+std::string keyLine(const std::array<char, model::alphabetSize>& key) {
     std::string line = "key: ";
     for (const char plain : key) {
         line += plain == 0 ? '.' : plain;
@@ -82,4 +84,4 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
     return report;
 }
 
-} // namespace keywright
+} // namespace solve

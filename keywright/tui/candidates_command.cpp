@@ -9,6 +9,7 @@
 #include "keywright/tui/word_lists.h"
 #include "keywright/tui/word_pattern.h"
 #include "model/letters.h"
+#include "model/word_lengths.h"
 #include "platform/shown_name.h"
 
 #include <algorithm>
@@ -37,9 +38,12 @@ void keepChosenShown(WorkbenchState& state) {
 // Asks for the list of word's length in the set in use to be read for word.
 void requestCandidates(WorkbenchState& state, const std::string& word, std::size_t firstLetter) {
     const int length = static_cast<int>(word.size());
-    if (length < shortestListedWord || length > longestListedWord) {
-        setStatus(state, "The word lists hold words of 2 to 18 letters; " + word + " has " +
-                             std::to_string(length) + ".");
+    if (length < model::shortestWord || length > model::longestWord) {
+        std::string message = "The word lists hold words of ";
+        message += std::to_string(model::shortestWord) + " to " +
+                   std::to_string(model::longestWord) + " letters; " + word + " has " +
+                   std::to_string(length) + ".";
+        setStatus(state, message);
         return;
     }
     if (state.listReading.busy) {
@@ -132,7 +136,7 @@ void patternKey(WorkbenchState& state, const KeyEvent& key) {
         const auto typed = key.ch < 0x80
                                ? patternFromTyped(std::string(1, static_cast<char>(key.ch)))
                                : std::nullopt;
-        if (typed && state.typedPattern.size() < static_cast<std::size_t>(longestListedWord)) {
+        if (typed && state.typedPattern.size() < static_cast<std::size_t>(model::longestWord)) {
             state.typedPattern += *typed;
         }
         break;

@@ -2,6 +2,7 @@
 // text's letters from the commonest down above the usual English order and their counts.
 #include "keywright/tui/views.h"
 #include "model/english.h"
+#include "model/letters.h"
 
 #include <string>
 
@@ -29,13 +30,13 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     grid.putText(row, left, "cipher ", Style::Label);
     grid.putText(row + 1, left, " plain ", Style::Label);
     const int leftLetters = left + 7;
-    const int right = leftLetters + 26 + keyHalfGap;
+    const int right = leftLetters + model::alphabetSize + keyHalfGap;
     grid.putText(row, right, " plain ", Style::Label);
     grid.putText(row + 1, right, "cipher ", Style::Label);
     const int rightLetters = right + 7;
     const char cursorPlain =
         cursor == 0 ? noLetter : state.key[static_cast<std::size_t>(cursor - 'A')];
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         const char cipher = static_cast<char>('A' + i);
         const char plain = state.key[static_cast<std::size_t>(i)];
         const bool atCursor = cipher == cursor;
@@ -57,14 +58,14 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
 
 void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     int column = 1;
-    if (grid.width() - 2 - 26 * slotWidth >= labelWidth) {
+    if (grid.width() - 2 - model::alphabetSize * slotWidth >= labelWidth) {
         grid.putText(row, column, "by count", Style::Label);
         grid.putText(row + 1, column, "English", Style::Label);
         grid.putText(row + 2, column, "count", Style::Label);
         column += labelWidth;
     }
     const char cursor = cursorLetter(state);
-    for (int rank = 0; rank < 26; ++rank) {
+    for (int rank = 0; rank < model::alphabetSize; ++rank) {
         const int letter = state.statistics.letterOrder[static_cast<std::size_t>(rank)];
         const int slot = column + rank * slotWidth;
         const char cipher = static_cast<char>('A' + letter);

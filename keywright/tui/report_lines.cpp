@@ -2,6 +2,7 @@
 #include "keywright/tui/report_panel.h"
 #include "keywright/tui/workbench_state.h"
 #include "model/english.h"
+#include "model/letters.h"
 #include "model/report_figures.h"
 
 #include <array>
@@ -38,7 +39,7 @@ ReportPanel ideas(const WorkbenchState& state, int width) {
     const auto columns = model::ideasCandidates(model::englishFrequency, s.letterCount,
                                                 s.letterTotal, ideasTolerance, state.key);
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         std::string entry(1, static_cast<char>('A' + i));
         const model::IdeasColumn& column = columns[static_cast<std::size_t>(i)];
         if (column.assigned) {
@@ -63,7 +64,7 @@ ReportPanel ideas(const WorkbenchState& state, int width) {
 ReportPanel total(const WorkbenchState& state, int width) {
     const model::LetterStatistics& s = state.statistics;
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         entries.push_back(
             std::string(1, static_cast<char>('A' + i)) + " " +
             countAndPercent(s.letterCount[static_cast<std::size_t>(i)], s.letterTotal));
@@ -101,7 +102,7 @@ ReportPanel ranked(const WorkbenchState& state, const RankedList& list, int widt
     }
     const auto figures = model::rankedFigures(s.*list.counts, s.*list.order, total);
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         const model::RankedFigure& figure = figures[static_cast<std::size_t>(i)];
         entries.push_back(std::string(1, figure.letter) + " " +
                           countAndPercent(figure.count, total) + " " + list.english[i]);

@@ -169,6 +169,8 @@ int columnsOf(char32_t c) {
 
 } // namespace
 
+namespace tui {
+
 int runWorkbench(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Options options;
@@ -219,11 +221,11 @@ int runWorkbench(int argc, char** argv) {
     tui::catchEndingSignals(wake[1]);
     std::unique_ptr<tui::KeptSession> session;
     const auto directory =
-        sessions::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        session::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     if (tui::hasLetters(state)) {
         if (directory) {
             session =
-                std::make_unique<tui::KeptSession>(*directory, sessions::contentHash(bytes),
+                std::make_unique<tui::KeptSession>(*directory, session::contentHash(bytes),
                                                    bytes.size(), options.fresh, state, wake[1]);
         } else {
             tui::setStatus(state, tui::noSessionMessage, true);
@@ -297,3 +299,5 @@ int runWorkbench(int argc, char** argv) {
     tui::endByCaughtSignal();
     return 0;
 }
+
+} // namespace tui

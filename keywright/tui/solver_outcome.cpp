@@ -120,7 +120,7 @@ void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
         applyHint(state, outcome, choice, result, timeUp);
         return;
     }
-    const std::array<char, 26>& reading = choice.reading->key;
+    const std::array<char, model::alphabetSize>& reading = choice.reading->key;
     Key after = emptyKey();
     for (std::size_t i = 0; i < after.size(); ++i) {
         after[i] = reading[i] == 0 ? noLetter : reading[i];

@@ -1,6 +1,6 @@
 // The status line: the reason before a file's name, the name shortened in its middle to fit,
 // and a solved puzzle said as solved with the save offered.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "keywright/tui/solution_file.h"
 #include "tests/e2e/support/small_file_system.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

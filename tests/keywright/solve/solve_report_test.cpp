@@ -38,7 +38,7 @@ class SolveReport : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SolveReport, SaysWhatTheSolverFound) {
     const Case& c = GetParam();
-    keywright::SolveOptions options;
+    solve::SolveOptions options;
     options.top = c.top;
     options.timeLimitMs = 250;
     solver::Result result;
@@ -46,8 +46,7 @@ TEST_P(SolveReport, SaysWhatTheSolverFound) {
     result.readings = c.readings;
     result.undivided = c.undivided;
     result.dropped = c.dropped;
-    const keywright::SolveReport report =
-        keywright::reportSolve(text, "cipher.txt", options, result);
+    const solve::SolveReport report = solve::reportSolve(text, "cipher.txt", options, result);
     EXPECT_EQ(report.readings, c.out) << c.what;
     EXPECT_EQ(report.notes, c.notes) << c.what;
     EXPECT_EQ(report.status, c.status) << c.what;
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              {"the time limit of 250 ms ended the search before it reached any reading; give a "
               "longer --time-limit"},
-             keywright::noReadingInTime},
+             solve::noReadingInTime},
         Case{
             "dropped pairs",
             0,

@@ -1,5 +1,5 @@
 // Moving the cursor: by letter, row, row end, word, page and mouse click.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

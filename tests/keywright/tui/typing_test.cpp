@@ -1,5 +1,5 @@
 // Typing, removing, undo and redo, and clearing, through the command table as keys come.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The reports in their panel: the model's figures for the text and key, the cursor's line
 // kept in sight, keys working on the text while a report is open, scrolling and closing.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the screen shows: the text with its decipherment letter under letter, the cursor and
 // the other occurrences of its letter, the key both ways and the counts beside English.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "keywright/tui/cipher_text.h"
 #include "keywright/tui/text_layout.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and what it says.
 #include "keywright/session/session_file.h"
 #include "keywright/tui/kept_session.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,11 @@
 namespace {
 
 const std::string puzzle = "QXZ QX ZZQ.\n";
-const std::uint64_t hash = sessions::contentHash(puzzle);
+const std::uint64_t hash = session::contentHash(puzzle);
 
 struct KeptSessionTest : ::testing::Test {
     testing_support::TempDir dir;
-    std::filesystem::path path = sessions::sessionPath(dir.path(), hash);
+    std::filesystem::path path = session::sessionPath(dir.path(), hash);
 
     // One run: the state read back, keys typed, then the end of the run. The run's status
     // line before the keys is given back through said.
@@ -38,9 +38,9 @@ struct KeptSessionTest : ::testing::Test {
         return state;
     }
     std::string keptKey() const {
-        sessions::SavedSession saved;
-        EXPECT_EQ(sessions::loadSession(path, hash, puzzle.size(), saved),
-                  sessions::SessionLoad::Restored);
+        session::SavedSession saved;
+        EXPECT_EQ(session::loadSession(path, hash, puzzle.size(), saved),
+                  session::SessionLoad::Restored);
         return kwtest::keyText(saved.key);
     }
 };
@@ -79,9 +79,9 @@ TEST_F(KeptSessionTest, AFreshRunKeepsTheEarlierKeyWithinReach) {
         session.finish(state);
     }
     EXPECT_EQ(keptKey(), "................a.........");
-    sessions::SavedSession earlier;
-    ASSERT_EQ(sessions::loadSession(path.string() + ".earlier", hash, puzzle.size(), earlier),
-              sessions::SessionLoad::Restored);
+    session::SavedSession earlier;
+    ASSERT_EQ(session::loadSession(path.string() + ".earlier", hash, puzzle.size(), earlier),
+              session::SessionLoad::Restored);
     EXPECT_EQ(kwtest::keyText(earlier.key), "................t......h.e");
 }
 
@@ -104,9 +104,9 @@ TEST_F(KeptSessionTest, TwoRunsOnOneTextKeepBothKeys) {
     EXPECT_EQ(atEnd->rfind("Changed on disk since read; key kept in ", 0), 0u) << *atEnd;
     EXPECT_NE(atEnd->find(path.string() + ".conflict"), std::string::npos) << *atEnd;
     EXPECT_EQ(keptKey(), kwtest::keyText(first.key)) << "the first run's key";
-    sessions::SavedSession aside;
-    ASSERT_EQ(sessions::loadSession(path.string() + ".conflict", hash, puzzle.size(), aside),
-              sessions::SessionLoad::Restored);
+    session::SavedSession aside;
+    ASSERT_EQ(session::loadSession(path.string() + ".conflict", hash, puzzle.size(), aside),
+              session::SessionLoad::Restored);
     EXPECT_EQ(aside.key, second.key) << "the second run's key";
 }
 

@@ -1,7 +1,7 @@
 // One puzzle exported to a file of its own: the text, the reading in the text's own case and
 // punctuation, the key both ways; an earlier export replaced, any other file left alone.
 #include "keywright/tui/puzzle_export.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

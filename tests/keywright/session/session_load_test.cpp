@@ -20,34 +20,34 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 TEST(SessionLoad, WhatStandsAtThePlace) {
     testing_support::TempDir dir;
-    sessions::SavedSession good;
+    session::SavedSession good;
     model::assignLetter(good.key, 'Q', 'e');
-    const std::string content = sessions::formatSession(hash, size, good);
+    const std::string content = session::formatSession(hash, size, good);
     struct Case {
         const char* what;
         std::function<void(const std::string& path)> make;
-        sessions::SessionLoad expected;
+        session::SessionLoad expected;
     };
     const Case cases[] = {
-        {"nothing", [](const std::string&) {}, sessions::SessionLoad::Missing},
+        {"nothing", [](const std::string&) {}, session::SessionLoad::Missing},
         {"the session", [&](const std::string& path) { writeFile(path, content); },
-         sessions::SessionLoad::Restored},
+         session::SessionLoad::Restored},
         {"a FIFO, without waiting",
          [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-         sessions::SessionLoad::Damaged},
+         session::SessionLoad::Damaged},
         {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); },
-         sessions::SessionLoad::Damaged},
+         session::SessionLoad::Damaged},
         {"the session with more after it",
          [&](const std::string& path) { writeFile(path, content + std::string(8192, '\n')); },
-         sessions::SessionLoad::Damaged},
+         session::SessionLoad::Damaged},
     };
-    const std::string path = sessions::sessionPath(dir.path(), hash).string();
+    const std::string path = session::sessionPath(dir.path(), hash).string();
     for (const Case& c : cases) {
         std::filesystem::remove_all(path);
         c.make(path);
-        sessions::SavedSession read;
-        EXPECT_EQ(sessions::loadSession(path, hash, size, read), c.expected) << c.what;
-        if (c.expected == sessions::SessionLoad::Restored) {
+        session::SavedSession read;
+        EXPECT_EQ(session::loadSession(path, hash, size, read), c.expected) << c.what;
+        if (c.expected == session::SessionLoad::Restored) {
             EXPECT_EQ(read.key, good.key) << c.what;
         }
     }

@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint64_t hash = 0x0123456789abcdefULL;
 constexpr std::size_t size = 616;
 
-sessions::SavedSession sample() {
-    sessions::SavedSession session;
+session::SavedSession sample() {
+    session::SavedSession session;
     model::assignLetter(session.key, 'Q', 'e');
     model::assignLetter(session.key, 'X', 't');
     session.cursor = 17;
@@ -28,7 +28,7 @@ std::string resealed(const std::string& content) {
     const std::string body = content.substr(0, check);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(sessions::contentHash(body)));
+                  static_cast<unsigned long long>(session::contentHash(body)));
     return body + "check " + hex + "\n";
 }
 
@@ -38,15 +38,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(SessionFile, RoundTrip) {
-    const std::string content = sessions::formatSession(hash, size, sample());
-    sessions::SavedSession read;
-    ASSERT_EQ(sessions::parseSession(content, hash, size, read), sessions::SessionRead::Restored);
+    const std::string content = session::formatSession(hash, size, sample());
+    session::SavedSession read;
+    ASSERT_EQ(session::parseSession(content, hash, size, read), session::SessionRead::Restored);
     EXPECT_EQ(read.key, sample().key);
     EXPECT_EQ(read.cursor, 17u);
 }
 
 TEST(SessionFile, DamagedOrForeignContentIsRefused) {
-    const std::string good = sessions::formatSession(hash, size, sample());
+    const std::string good = session::formatSession(hash, size, sample());
     struct Case {
         const char* what;
         std::string content;
@@ -66,10 +66,9 @@ TEST(SessionFile, DamagedOrForeignContentIsRefused) {
         {"a line added", resealed(replaced(good, "cursor", "more\ncursor"))},
     };
     for (const Case& c : cases) {
-        sessions::SavedSession read;
+        session::SavedSession read;
         read.cursor = 99;
-        EXPECT_EQ(sessions::parseSession(c.content, hash, size, read),
-                  sessions::SessionRead::Damaged)
+        EXPECT_EQ(session::parseSession(c.content, hash, size, read), session::SessionRead::Damaged)
             << c.what;
         EXPECT_EQ(read.cursor, 99u) << c.what << ": nothing is taken from a damaged file";
     }
@@ -90,7 +89,7 @@ TEST(SessionFile, Directory) {
         {nullptr, "relative", ""},
     };
     for (const Case& c : cases) {
-        const auto dir = sessions::sessionDirectory(c.xdg, c.home);
+        const auto dir = session::sessionDirectory(c.xdg, c.home);
         EXPECT_EQ(dir ? dir->string() : "", c.expected)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
@@ -99,11 +98,11 @@ TEST(SessionFile, Directory) {
 TEST(SessionFile, WrittenThroughTheDirectoriesItNeeds) {
     testing_support::TempDir dir;
     const std::filesystem::path path =
-        sessions::sessionPath(std::filesystem::path(dir.path()) / "a" / "b", hash);
-    sessions::SessionError error;
-    ASSERT_EQ(sessions::writeSessionFile(path, "first\n", error), sessions::SessionWrite::Written)
+        session::sessionPath(std::filesystem::path(dir.path()) / "a" / "b", hash);
+    session::SessionError error;
+    ASSERT_EQ(session::writeSessionFile(path, "first\n", error), session::SessionWrite::Written)
         << error.reason;
-    ASSERT_EQ(sessions::writeSessionFile(path, "second\n", error), sessions::SessionWrite::Written)
+    ASSERT_EQ(session::writeSessionFile(path, "second\n", error), session::SessionWrite::Written)
         << error.reason;
     EXPECT_EQ(dir.read("a/b/" + path.filename().string()), "second\n");
     // Nothing but the session is left in its directory.
@@ -121,12 +120,12 @@ TEST(SessionFile, AFailedWriteKeepsTheLastGoodOne) {
     if (!small.mounted()) {
         GTEST_SKIP() << "a small file system needs root";
     }
-    const std::filesystem::path path = sessions::sessionPath(small.path(), hash);
-    const std::string good = sessions::formatSession(hash, size, sample());
-    sessions::SessionError error;
-    ASSERT_EQ(sessions::writeSessionFile(path, good, error), sessions::SessionWrite::Written);
+    const std::filesystem::path path = session::sessionPath(small.path(), hash);
+    const std::string good = session::formatSession(hash, size, sample());
+    session::SessionError error;
+    ASSERT_EQ(session::writeSessionFile(path, good, error), session::SessionWrite::Written);
     const std::string huge(256 * 1024, 'x');
-    EXPECT_EQ(sessions::writeSessionFile(path, huge, error), sessions::SessionWrite::Failed);
+    EXPECT_EQ(session::writeSessionFile(path, huge, error), session::SessionWrite::Failed);
     EXPECT_NE(error.reason.find("No space"), std::string::npos) << error.reason;
     std::ifstream in(path);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,6 +1,6 @@
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The candidate list: the words of a list that fit the cursor's word and the key, in list
 // order; choosing, taking one into the key as one step, closing.
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ class KeyPairs : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyPairs, AreReadOrRefused) {
     std::array<char, 26> fixed{};
     std::string message;
-    const bool read = keywright::parseKeyPairs(GetParam().value, fixed, message);
+    const bool read = solve::parseKeyPairs(GetParam().value, fixed, message);
     EXPECT_EQ(message, GetParam().message);
     ASSERT_EQ(read, std::string(GetParam().message).empty());
     if (read) {
@@ -70,10 +70,9 @@ class ParsedValues : public ::testing::TestWithParam<Parsed> {};
 
 TEST_P(ParsedValues, AreTheOnesGiven) {
     const Parsed& want = GetParam();
-    keywright::SolveOptions options;
+    solve::SolveOptions options;
     std::string message;
-    ASSERT_EQ(keywright::parseSolveOptions(want.args, options, message),
-              keywright::OptionsOutcome::Run)
+    ASSERT_EQ(solve::parseSolveOptions(want.args, options, message), solve::OptionsOutcome::Run)
         << message;
     EXPECT_EQ(options.file, want.file);
     EXPECT_EQ(fixedText(options.fixed), want.fixed);
@@ -127,20 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ArgsCase {
     std::vector<std::string> args;
-    keywright::OptionsOutcome outcome;
+    solve::OptionsOutcome outcome;
 };
 
 class Arguments : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(Arguments, GiveTheirOutcome) {
-    keywright::SolveOptions options;
+    solve::SolveOptions options;
     std::string message;
-    EXPECT_EQ(keywright::parseSolveOptions(GetParam().args, options, message), GetParam().outcome)
+    EXPECT_EQ(solve::parseSolveOptions(GetParam().args, options, message), GetParam().outcome)
         << message;
-    EXPECT_EQ(message.empty(), GetParam().outcome != keywright::OptionsOutcome::Error) << message;
+    EXPECT_EQ(message.empty(), GetParam().outcome != solve::OptionsOutcome::Error) << message;
 }
 
-using keywright::OptionsOutcome;
+using solve::OptionsOutcome;
 INSTANTIATE_TEST_SUITE_P(
     Lists, Arguments,
     ::testing::Values(ArgsCase{{"--help", "f"}, OptionsOutcome::Help},

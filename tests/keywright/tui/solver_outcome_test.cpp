@@ -3,7 +3,7 @@
 // readings with and without the hand letters, the clearly likelier one is taken.
 #include "keywright/tui/reading_choice.h"
 #include "keywright/tui/solver_outcome.h"
-#include "tests/keywright_tui/workbench_fixture.h"
+#include "tests/keywright/tui/workbench_fixture.h"
 
 #include <gtest/gtest.h>
 

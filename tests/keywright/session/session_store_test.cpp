@@ -14,29 +14,28 @@
 
 namespace {
 
-using sessions::SaveOutcome;
-using sessions::SessionError;
-using sessions::SessionStore;
+using session::SaveOutcome;
+using session::SessionError;
+using session::SessionStore;
 
 constexpr std::uint64_t hash = 0x00000000000000abULL;
 constexpr std::size_t size = 12;
 
 std::string sessionWith(char plain) {
-    sessions::SavedSession session;
+    session::SavedSession session;
     model::assignLetter(session.key, 'Q', plain);
-    return sessions::formatSession(hash, size, session);
+    return session::formatSession(hash, size, session);
 }
 
 struct Store : ::testing::Test {
     testing_support::TempDir dir;
-    std::filesystem::path path = sessions::sessionPath(dir.path(), hash);
+    std::filesystem::path path = session::sessionPath(dir.path(), hash);
     std::string read(const std::filesystem::path& at) const {
         return dir.read(at.filename().string());
     }
     void writeBehindItsBack(const std::string& content) const {
         SessionError error;
-        ASSERT_EQ(sessions::writeSessionFile(path, content, error),
-                  sessions::SessionWrite::Written);
+        ASSERT_EQ(session::writeSessionFile(path, content, error), session::SessionWrite::Written);
     }
 };
 
@@ -70,7 +69,7 @@ TEST_F(Store, ASaveReplacesOnlyWhatThisRunRead) {
             writeBehindItsBack(content(c.before));
         }
         SessionStore store(path);
-        sessions::SavedSession ignored;
+        session::SavedSession ignored;
         store.load(hash, size, ignored);
         if (c.meanwhile != nullptr) {
             writeBehindItsBack(content(c.meanwhile));
@@ -92,8 +91,8 @@ TEST_F(Store, AnUnchangedSaveWritesNothing) {
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     SessionStore store(path);
-    sessions::SavedSession saved;
-    ASSERT_EQ(store.load(hash, size, saved), sessions::SessionLoad::Restored);
+    session::SavedSession saved;
+    ASSERT_EQ(store.load(hash, size, saved), session::SessionLoad::Restored);
     SessionError error;
     EXPECT_EQ(store.save(sessionWith('e'), error), SaveOutcome::Unchanged);
     struct stat after {};
@@ -104,7 +103,7 @@ TEST_F(Store, AnUnchangedSaveWritesNothing) {
 TEST_F(Store, ASecondRunOnTheTextIsToldAndKeepsItsKeyAside) {
     writeBehindItsBack(sessionWith('e'));
     auto first = std::make_unique<SessionStore>(path);
-    sessions::SavedSession saved;
+    session::SavedSession saved;
     first->load(hash, size, saved);
     EXPECT_FALSE(first->inUseElsewhere());
     SessionStore second(path);
@@ -125,7 +124,7 @@ TEST_F(Store, ASecondRunOnTheTextIsToldAndKeepsItsKeyAside) {
 
 TEST_F(Store, AnIdleFirstRunLeavesTheSecondFreeToSave) {
     writeBehindItsBack(sessionWith('e'));
-    sessions::SavedSession saved;
+    session::SavedSession saved;
     auto first = std::make_unique<SessionStore>(path);
     first->load(hash, size, saved);
     SessionStore second(path);
@@ -139,7 +138,7 @@ TEST_F(Store, AnIdleFirstRunLeavesTheSecondFreeToSave) {
 TEST_F(Store, TheEarlierKeyIsKeptBeforeTheFirstWriteOverIt) {
     writeBehindItsBack(sessionWith('e'));
     SessionStore store(path);
-    sessions::SavedSession saved;
+    session::SavedSession saved;
     store.load(hash, size, saved);
     store.keepEarlierBeforeFirstWrite();
     SessionError error;
@@ -147,8 +146,8 @@ TEST_F(Store, TheEarlierKeyIsKeptBeforeTheFirstWriteOverIt) {
     ASSERT_EQ(store.save(sessionWith('a'), error), SaveOutcome::Written);
     EXPECT_EQ(read(path), sessionWith('a'));
     EXPECT_EQ(read(store.earlierPath()), sessionWith('e')) << "the earlier key, not the run's";
-    EXPECT_EQ(sessions::loadSession(store.earlierPath(), hash, size, saved),
-              sessions::SessionLoad::Restored);
+    EXPECT_EQ(session::loadSession(store.earlierPath(), hash, size, saved),
+              session::SessionLoad::Restored);
 }
 
 // A process number that was in use and is no more.
@@ -183,7 +182,7 @@ TEST_F(Store, TemporaryFilesOfEndedRunsAreRemoved) {
     for (const Case& c : cases) {
         dir.write(c.name, "x");
     }
-    EXPECT_EQ(sessions::removeLeftoverTemporaries(dir.path()), 2);
+    EXPECT_EQ(session::removeLeftoverTemporaries(dir.path()), 2);
     for (const Case& c : cases) {
         EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
     }
@@ -197,8 +196,8 @@ TEST_F(Store, TheSaverSaysOnceForARunOfTheSameOutcome) {
     // A session under a regular file: every write fails.
     dir.write("file", "x");
     SessionStore store(std::filesystem::path(dir.file("file")) / "s.session");
-    sessions::SessionSaver saver(store, -1);
-    std::optional<sessions::SaveReport> report;
+    session::SessionSaver saver(store, -1);
+    std::optional<session::SaveReport> report;
     saver.save("one");
     for (int tries = 0; tries < 500 && !report; ++tries) {
         report = saver.takeReport();
