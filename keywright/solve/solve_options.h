@@ -1,6 +1,7 @@
 // The options of `keywright solve`, read from its arguments.
 #pragma once
 
+#include "keywright/options/solve_time.h"
 #include "model/letters.h"
 
 #include <array>
@@ -13,8 +14,8 @@ namespace solve {
 enum class OptionsOutcome { Run, Help, Version, Error };
 
 // The ranges of the numbers the options take, both ends included.
-constexpr int defaultTimeLimitMs = 2000;
-constexpr int longestTimeLimitMs = 3600000;
+constexpr int defaultTimeLimitMs = options::defaultSolveTimeMs;
+constexpr int longestTimeLimitMs = options::longestSolveTimeMs;
 constexpr int mostReadings = 1000;
 constexpr int mostThreads = 1024;
 
