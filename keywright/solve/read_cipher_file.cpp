@@ -16,7 +16,8 @@ bool readCipherFile(const std::string& name, std::string& text, std::string& rea
     case platform::WholeFileOutcome::Read:
         return true;
     case platform::WholeFileOutcome::TooLarge:
-        reason = "it is larger than 1 MiB, far beyond any cryptogram";
+        reason = "it is larger than ";
+        reason += std::to_string(largestCipherFile >> 20) + " MiB, far beyond any cryptogram";
         return false;
     case platform::WholeFileOutcome::CannotOpen:
     case platform::WholeFileOutcome::Directory:

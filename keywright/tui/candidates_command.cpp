@@ -20,14 +20,9 @@ namespace {
 
 constexpr const char* patternPrompt = "Find: %  (A-Z cipher letters, a-z known, ? any)";
 
-// Rows of words the list shows at once; the view draws the same number.
-std::size_t shownWords(const WorkbenchState& state) {
-    return static_cast<std::size_t>(std::max(state.screen.textRows / 2 - 3, 1));
-}
-
 void keepChosenShown(WorkbenchState& state) {
     CandidateList& list = state.candidates;
-    const std::size_t shown = shownWords(state);
+    const std::size_t shown = candidateRows(state);
     if (list.chosen < list.top) {
         list.top = list.chosen;
     } else if (list.chosen >= list.top + shown) {
@@ -150,7 +145,7 @@ void patternKey(WorkbenchState& state, const KeyEvent& key) {
 void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
     CandidateList& list = state.candidates;
     const std::size_t count = list.words.size();
-    const std::size_t page = shownWords(state);
+    const std::size_t page = candidateRows(state);
     switch (key.kind) {
     case KeyKind::Up:
         list.chosen = list.chosen > 0 ? list.chosen - 1 : 0;

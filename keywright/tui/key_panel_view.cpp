@@ -34,11 +34,10 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     grid.putText(row, right, " plain ", Style::Label);
     grid.putText(row + 1, right, "cipher ", Style::Label);
     const int rightLetters = right + 7;
-    const char cursorPlain =
-        cursor == 0 ? noLetter : state.key[static_cast<std::size_t>(cursor - 'A')];
+    const char cursorPlain = cursor == 0 ? noLetter : state.key[cursor - 'A'];
     for (int i = 0; i < model::alphabetSize; ++i) {
         const char cipher = static_cast<char>('A' + i);
-        const char plain = state.key[static_cast<std::size_t>(i)];
+        const char plain = state.key[i];
         const bool atCursor = cipher == cursor;
         grid.put(row, leftLetters + i, static_cast<char32_t>(cipher),
                  atCursor ? Style::Cursor : Style::Cipher);
@@ -66,15 +65,14 @@ void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     }
     const char cursor = cursorLetter(state);
     for (int rank = 0; rank < model::alphabetSize; ++rank) {
-        const int letter = state.statistics.letterOrder[static_cast<std::size_t>(rank)];
+        const int letter = state.statistics.letterOrder[rank];
         const int slot = column + rank * slotWidth;
         const char cipher = static_cast<char>('A' + letter);
         grid.put(row, slot + slotWidth - 1, static_cast<char32_t>(cipher),
                  cipher == cursor ? Style::Cursor : Style::Cipher);
         grid.put(row + 1, slot + slotWidth - 1,
                  static_cast<char32_t>(model::englishLetterOrder[rank]), Style::Plain);
-        const std::string count =
-            shortCount(state.statistics.sortedLetterCount[static_cast<std::size_t>(rank)]);
+        const std::string count = shortCount(state.statistics.sortedLetterCount[rank]);
         grid.putText(row + 2, slot + slotWidth - static_cast<int>(count.size()), count,
                      Style::Normal);
     }

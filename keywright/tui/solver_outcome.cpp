@@ -56,7 +56,7 @@ ReadingChoice chooseFrom(const SolverOutcome& outcome) {
 void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const ReadingChoice& choice,
                const solver::Result& result, const std::string& timeUp) {
     const char cipher = outcome.wish.hintLetter;
-    const std::size_t at = static_cast<std::size_t>(cipher - 'A');
+    const std::size_t at = cipher - 'A';
     const char plain = choice.reading->key[at];
     if (plain == 0) {
         setStatus(state, "The solver has no letter for " + std::string(1, cipher));

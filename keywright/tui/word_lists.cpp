@@ -210,7 +210,7 @@ ListRead fittingWords(const std::filesystem::path& list, std::string_view patter
         if (got <= 0) {
             break; // a read error ends the list, as its end does
         }
-        ended = !lines.take(std::string_view(block.data(), static_cast<std::size_t>(got)));
+        ended = !lines.take(std::string_view(block.data(), got));
         if (control != nullptr) {
             control->bytesRead += static_cast<std::uint64_t>(got);
         }

@@ -13,7 +13,7 @@ using model::isLowerLetter;
 using model::isUpperLetter;
 
 std::size_t indexOf(char letter) {
-    return static_cast<std::size_t>(model::letterIndex(letter));
+    return model::letterIndex(letter);
 }
 
 } // namespace

@@ -184,6 +184,52 @@ TEST_F(Candidates, KeysThatChooseStayWithinTheList) {
     }
 }
 
+// The list moves on only when the chosen word would leave its box, and a page is as many
+// words as the box shows.
+TEST_F(Candidates, TheListScrollsWithTheRowsItShows) {
+    std::string list;
+    for (const char second : {'X', 'Y'}) {
+        for (char first = 'A'; first <= 'T'; ++first) {
+            list += std::string{first, second, 'Z'} + "\n";
+        }
+    }
+    dir_.write("03.dct", list);
+    const auto shownNumbers = [](const tui::WorkbenchState& state) {
+        std::vector<int> numbers;
+        for (const std::string& row : kwtest::screenRows(state)) {
+            for (int n = 1; n <= 40; ++n) {
+                const std::string entry = std::to_string(n) + ".  ";
+                const std::size_t at = row.find(entry);
+                if (at != std::string::npos && (at == 0 || row[at - 1] == ' ')) {
+                    numbers.push_back(n);
+                }
+            }
+        }
+        return numbers;
+    };
+    for (const int height : {24, 30, 40}) {
+        tui::WorkbenchState state = kwtest::stateFromText("QXJ AB\nQXJ\nQXJ", 80, height);
+        kwtest::press(state, key(KeyKind::Enter));
+        ASSERT_EQ(state.mode, tui::Mode::Candidates) << height << state.status;
+        const std::vector<int> first = shownNumbers(state);
+        ASSERT_FALSE(first.empty()) << height;
+        ASSERT_LT(first.size(), 40u) << height;
+        const std::size_t rows = first.size();
+        EXPECT_EQ(first.front(), 1) << height;
+        for (std::size_t i = 0; i + 1 < rows; ++i) {
+            kwtest::press(state, key(KeyKind::Down));
+        }
+        EXPECT_EQ(shownNumbers(state), first) << height << ": the last row chosen, no scroll";
+        kwtest::press(state, key(KeyKind::Down));
+        const std::vector<int> next = shownNumbers(state);
+        ASSERT_FALSE(next.empty()) << height;
+        EXPECT_EQ(next.front(), 2) << height << ": one row on";
+        kwtest::press(state, key(KeyKind::Home));
+        kwtest::press(state, key(KeyKind::PageDown));
+        EXPECT_EQ(state.candidates.chosen, rows) << height << ": a page is the rows shown";
+    }
+}
+
 TEST_F(Candidates, EscClosesTheListAndItsTrialWithIt) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ ZXQ");
     kwtest::press(state, key(KeyKind::Enter));
