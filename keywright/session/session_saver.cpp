@@ -1,6 +1,6 @@
 #include "keywright/session/session_saver.h"
 
-#include <unistd.h>
+#include "platform/wake_pipe.h"
 
 namespace session {
 namespace {
@@ -69,10 +69,7 @@ void SessionSaver::run() {
         // One report for a run of the same outcome; a save that writes makes the next count.
         if (!wrote(outcome) && outcome != lastOutcome_) {
             report_ = SaveReport{outcome, std::move(detail)};
-            if (wakeFd_ >= 0) {
-                const char byte = 1;
-                [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &byte, 1);
-            }
+            platform::wakeUp(wakeFd_);
         }
         lastOutcome_ = outcome;
     }

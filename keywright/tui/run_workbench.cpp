@@ -16,6 +16,7 @@
 #include "keywright/tui/word_lists.h"
 #include "platform/shown_name.h"
 #include "platform/terminal.h"
+#include "platform/wake_pipe.h"
 #include "platform/whole_file.h"
 #include "platform/window_terminal.h"
 
@@ -24,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,30 +196,6 @@ bool startTerminal(platform::WindowTerminal& terminal) {
     return true;
 }
 
-// The pipe that wakes the key loop: the jobs, the session's writer and the ending signals
-// write to it. Without one, the loop wakes for keys alone.
-class WakePipe {
-  public:
-    WakePipe() {
-        if (::pipe2(ends_, O_CLOEXEC | O_NONBLOCK) != 0) {
-            ends_[0] = ends_[1] = -1;
-        }
-    }
-    ~WakePipe() {
-        if (ends_[0] >= 0) {
-            ::close(ends_[0]);
-            ::close(ends_[1]);
-        }
-    }
-    WakePipe(const WakePipe&) = delete;
-    WakePipe& operator=(const WakePipe&) = delete;
-    int readEnd() const { return ends_[0]; }
-    int writeEnd() const { return ends_[1]; }
-
-  private:
-    int ends_[2] = {-1, -1};
-};
-
 // The kept session of the text, read into state; none for a text without letters, and none,
 // with the status line saying so, when there is no place to keep it.
 std::unique_ptr<KeptSession> restoreSession(WorkbenchState& state, const std::string& bytes,
@@ -356,7 +332,7 @@ int runWorkbench(int argc, char** argv) {
     state.installedWords = installedWordsDir(programPath(argc > 0 ? argv[0] : nullptr));
     chooseWordSets(state, options.words, folder);
 
-    WakePipe wake;
+    platform::WakePipe wake;
     catchEndingSignals(wake.writeEnd());
     Helpers helpers(state, wake.writeEnd(), options.solveTimeMs);
     helpers.session = restoreSession(state, bytes, options.fresh, wake.writeEnd());
