@@ -1,8 +1,8 @@
 #include "keywright/tui/word_lists.h"
 
-#include "dictionary/wordlist/wordlist.h"
 #include "keywright/tui/word_pattern.h"
 #include "model/letters.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 
 #include <array>
@@ -157,7 +157,7 @@ std::vector<WordSet> standardWordSets(const std::filesystem::path& installedWord
 }
 
 std::optional<std::filesystem::path> findWordList(int length, const WordSet& set) {
-    const char* name = wordListName(length);
+    const char* name = model::wordListName(length);
     if (name == nullptr) {
         return std::nullopt;
     }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using namespace testing_support;
@@ -97,14 +99,14 @@ TEST_F(Search, StatusLineReplacesTheOfferAfterContinue) {
 
 TEST_F(Search, EmptyListShowsNoStatus) {
     dir_.write("03.dct", "");
-    putString(23, 1, "Enter pattern to match", 7);
+    screen::putString(23, 1, "Enter pattern to match", 7);
     RecordingKeys keys("");
     EXPECT_NE(search("XQX"), MatchOutcome::NoList);
     EXPECT_EQ(rowText(23, 1, 78), std::string(78, ' '));
 }
 
 TEST_F(Search, MissingListLeavesTheScreenUntouched) {
-    putString(23, 1, "Enter pattern to match", 7);
+    screen::putString(23, 1, "Enter pattern to match", 7);
     const auto before = platform::video().memory;
     RecordingKeys keys("");
     EXPECT_EQ(search("XQX"), MatchOutcome::NoList);
@@ -211,3 +213,5 @@ TEST_F(Search, AllLettersKnownOnlyThatWordFits) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -2,10 +2,10 @@
 // line, read entry by entry and grown by appending.
 #pragma once
 
+#include "model/word_lengths.h"
 #include "platform/dos_file.h"
 
-constexpr int shortestWord = 2;
-constexpr int longestWord = 18;
+namespace model {
 
 // The list's file name for a word length of 2..18 ("05.dct"); nullptr for any other length.
 const char* wordListName(int length);
@@ -24,3 +24,5 @@ bool readWordEntry(platform::DosFile& list, int n, char* entry);
 // Adds word as a new last line of the list. False when the list cannot be opened for
 // appending or the line cannot be written completely.
 bool appendWord(const char* listName, const char* word);
+
+} // namespace model

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::RecordingKeys;
@@ -96,3 +98,5 @@ TEST_F(Match, MissingListNoticeUntilAKey) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -3,7 +3,11 @@
 // never be found.
 #pragma once
 
+namespace model {
+
 // True when the open file fd holds any byte after its first byte 26 (a single 26 as the very
 // last byte is the usual end mark and gives false). Reads the file from its start with
 // pread, leaving the file position alone.
 bool dataAfterEndMark(int fd);
+
+} // namespace model

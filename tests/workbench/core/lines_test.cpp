@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrAt;
@@ -35,7 +37,7 @@ TEST_F(LinesTest, CentreLineStartsAtFortyLessHalfTheLength) {
 }
 
 TEST_F(LinesTest, BlankLineLeavesTheFrameColumnsAlone) {
-    putString(7, 0, std::string(80, '#').c_str(), 10);
+    screen::putString(7, 0, std::string(80, '#').c_str(), 10);
     blankLine(7);
     EXPECT_EQ(charAt(7, 0), '#');
     EXPECT_EQ(charAt(7, 79), '#');
@@ -45,14 +47,14 @@ TEST_F(LinesTest, BlankLineLeavesTheFrameColumnsAlone) {
 }
 
 TEST_F(LinesTest, CentreLineBlanksTheRestOfTheRow) {
-    putString(9, 1, std::string(78, '#').c_str(), 10);
+    screen::putString(9, 1, std::string(78, '#').c_str(), 10);
     centreLine(9, "MID", 10);
     EXPECT_EQ(rowText(9, 1, 78), std::string(38, ' ') + "MID" + std::string(37, ' '));
 }
 
 TEST_F(LinesTest, ClearHomeBlanksTheScreenAndHomesTheCursor) {
-    putString(12, 12, "TEXT", 224);
-    setCursor(20, 30);
+    screen::putString(12, 12, "TEXT", 224);
+    screen::setCursor(20, 30);
     clearHome();
     EXPECT_EQ(rowText(12), std::string(80, ' '));
     EXPECT_EQ(platform::video().cursorRow, 0);
@@ -73,3 +75,5 @@ TEST_F(LinesTest, WaitAnyKeyShowsItsLineAndReadsOneByte) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace workbench {
+
 namespace {
 
 using model::CountArray;
@@ -115,7 +117,7 @@ TEST_F(FrequencyListsTest, EqualCountsKeepTheOrderOfTheRanking) {
                      state.statistics.letterTotal, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
     const std::string expected = "CABJIKMLEDFHGWVUZYXTPONSRQ";
     std::string shown;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         shown.push_back(static_cast<char>(charAt(3 + i % 13, (i < 13 ? 0 : 40) + 6)));
     }
     EXPECT_EQ(shown, expected);
@@ -140,7 +142,7 @@ TEST_F(FrequencyListsTest, FirstListShowsStandardLettersOnlyInItsFirstPlaces) {
 }
 
 TEST_F(FrequencyListsTest, EmptyRankedListRingsShowsTheNoticeOverTheScreenAndReadsOneKey) {
-    putString(10, 5, "main screen text", 10);
+    screen::putString(10, 5, "main screen text", 10);
     testing_support::ScriptedKeys keys;
     keys.type("x");
     const int bells = platform::bellCount();
@@ -170,7 +172,7 @@ TEST_F(FrequencyListsTest, TotalOfATextWithoutLettersShowsZeros) {
 TEST_F(FrequencyListsTest, WideCountsPushTheStandardLetterRight) {
     CountArray counts{};
     OrderArray order{};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[i] = static_cast<std::int16_t>(i);
     }
     counts[0] = 123456;
@@ -186,7 +188,7 @@ TEST_F(FrequencyListsTest, NumbersNeverRunIntoTheOtherHalfOrTheNextRow) {
     // The widest count there can be: the number text is cut where the half ends.
     CountArray counts{};
     OrderArray order{};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[i] = static_cast<std::int16_t>(i);
         counts[i] = INT64_MAX;
     }
@@ -221,3 +223,5 @@ TEST_F(FrequencyListsTest, CountsPastThirtyTwoBitsShowTheirTrueShares) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -1,25 +1,20 @@
-#include "dictionary/wordlist/end_mark.h"
+#include "model/wordlist/end_mark.h"
+
+#include "platform/dos_file.h"
+#include "platform/read_up_to.h"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
-constexpr unsigned char ctrlZ = 26;
-
-} // namespace
+namespace model {
 
 bool dataAfterEndMark(int fd) {
     std::array<unsigned char, 65536> block;
     off_t offset = 0;
     bool markSeen = false;
     for (;;) {
-        const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = platform::readUpToAt(fd, block.data(), block.size(), offset);
         if (got <= 0) {
             return false;
         }
@@ -27,7 +22,7 @@ bool dataAfterEndMark(int fd) {
             return true;
         }
         const auto* mark = static_cast<const unsigned char*>(
-            std::memchr(block.data(), ctrlZ, static_cast<std::size_t>(got)));
+            std::memchr(block.data(), platform::dosEndOfData, static_cast<std::size_t>(got)));
         if (mark != nullptr) {
             if (mark + 1 < block.data() + got) {
                 return true;
@@ -37,3 +32,5 @@ bool dataAfterEndMark(int fd) {
         offset += got;
     }
 }
+
+} // namespace model

@@ -1,6 +1,6 @@
 // The word lists: their names, reading entries from well-formed and malformed lists, and
 // appending words.
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 
 #include "tests/support/temp_file.h"
 
@@ -25,7 +25,7 @@ std::vector<std::string> entriesOf(const std::string& bytes, int length) {
     EXPECT_TRUE(platform::dosOpenRead(list, path.c_str()));
     std::vector<std::string> entries;
     char entry[40];
-    while (entries.size() < 100 && readWordEntry(list, length, entry)) {
+    while (entries.size() < 100 && model::readWordEntry(list, length, entry)) {
         entries.emplace_back(entry);
     }
     platform::dosClose(list);
@@ -33,12 +33,12 @@ std::vector<std::string> entriesOf(const std::string& bytes, int length) {
 }
 
 TEST(WordListName, TwoDigitsAndDctForEveryLength) {
-    EXPECT_STREQ(wordListName(2), "02.dct");
-    EXPECT_STREQ(wordListName(9), "09.dct");
-    EXPECT_STREQ(wordListName(10), "10.dct");
-    EXPECT_STREQ(wordListName(18), "18.dct");
-    EXPECT_EQ(wordListName(1), nullptr);
-    EXPECT_EQ(wordListName(19), nullptr);
+    EXPECT_STREQ(model::wordListName(2), "02.dct");
+    EXPECT_STREQ(model::wordListName(9), "09.dct");
+    EXPECT_STREQ(model::wordListName(10), "10.dct");
+    EXPECT_STREQ(model::wordListName(18), "18.dct");
+    EXPECT_EQ(model::wordListName(1), nullptr);
+    EXPECT_EQ(model::wordListName(19), nullptr);
 }
 
 struct EntryCase {
@@ -89,11 +89,11 @@ TEST(ReadWordEntry, StepOneLooksWithoutTaking) {
     const std::string path = dir.write("list.dct", "XY\r\n");
     platform::DosFile list;
     ASSERT_TRUE(platform::dosOpenRead(list, path.c_str()));
-    EXPECT_TRUE(wordListHasEntry(list));
+    EXPECT_TRUE(model::wordListHasEntry(list));
     char entry[40];
-    readWordEntryBody(list, 2, entry);
+    model::readWordEntryBody(list, 2, entry);
     EXPECT_STREQ(entry, "XY");
-    EXPECT_FALSE(wordListHasEntry(list));
+    EXPECT_FALSE(model::wordListHasEntry(list));
     platform::dosClose(list);
 }
 
@@ -102,9 +102,9 @@ TEST(WordListFiles, NameFoundWhateverItsCase) {
     WorkingDirectory here(dir.path());
     dir.write("05.DCT", "HOUSE\r\n");
     platform::DosFile list;
-    ASSERT_TRUE(platform::dosOpenRead(list, wordListName(5)));
+    ASSERT_TRUE(platform::dosOpenRead(list, model::wordListName(5)));
     char entry[40];
-    ASSERT_TRUE(readWordEntry(list, 5, entry));
+    ASSERT_TRUE(model::readWordEntry(list, 5, entry));
     EXPECT_STREQ(entry, "HOUSE");
     platform::dosClose(list);
 }
@@ -130,7 +130,7 @@ TEST(AppendWord, AddsOneCrLfLine) {
         TempDir dir;
         WorkingDirectory here(dir.path());
         dir.write("03.dct", c.before);
-        EXPECT_TRUE(appendWord("03.dct", "DEF")) << c.what;
+        EXPECT_TRUE(model::appendWord("03.dct", "DEF")) << c.what;
         EXPECT_EQ(dir.read("03.dct"), c.after) << c.what;
     }
 }
@@ -139,7 +139,7 @@ TEST(AppendWord, WritesIntoTheListOfAnyCase) {
     TempDir dir;
     WorkingDirectory here(dir.path());
     dir.write("03.DCT", "ABC\r\n");
-    EXPECT_TRUE(appendWord(wordListName(3), "DEF"));
+    EXPECT_TRUE(model::appendWord(model::wordListName(3), "DEF"));
     EXPECT_EQ(dir.read("03.DCT"), "ABC\r\nDEF\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("03.dct")));
 }
@@ -148,7 +148,7 @@ TEST(AppendWord, ListThatCannotBeWrittenGivesFalse) {
     TempDir dir;
     WorkingDirectory here(dir.path());
     std::filesystem::create_directory(dir.file("04.dct"));
-    EXPECT_FALSE(appendWord("04.dct", "WORD"));
+    EXPECT_FALSE(model::appendWord("04.dct", "WORD"));
 }
 
 // appendWord's answer for a list, run in a child that gives up the superuser's rights first
@@ -159,7 +159,7 @@ bool appendAsOrdinaryUser(const char* listName, const char* word) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(2);
         }
-        ::_exit(appendWord(listName, word) ? 1 : 0);
+        ::_exit(model::appendWord(listName, word) ? 1 : 0);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrsAre;
@@ -35,7 +37,7 @@ void expectWordLine(int row, int words, int letters) {
 }
 
 TEST_F(ReferenceDataTest, ShowsTheSixteenLinesWhateverCameBefore) {
-    putString(23, 0, "left over from the main screen", 10);
+    screen::putString(23, 0, "left over from the main screen", 10);
     showReferenceData();
 
     EXPECT_EQ(trimmedRow(0), "The commonest TWO letter words (in order of appearance) are :");
@@ -100,3 +102,5 @@ TEST_F(ReferenceDataTest, WordListsAndTableKeepTheirShape) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -1,4 +1,4 @@
-#include "dictionary/wordlist/list_lock.h"
+#include "model/wordlist/list_lock.h"
 
 #include <cerrno>
 #include <chrono>
@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+namespace model {
 
 namespace {
 
@@ -78,3 +80,5 @@ void unlockList(ListLock& lock) {
         lock.fd = -1;
     }
 }
+
+} // namespace model

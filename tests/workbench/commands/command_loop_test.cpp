@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrAt;
@@ -186,3 +188,5 @@ TEST_F(CommandLoopTest, ALongFileNameStopsBeforeTheFrame) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::ScriptedKeys;
@@ -121,3 +123,5 @@ TEST(ReadCommandKeyTest, EndedKeyboardGivesQuit) {
 }
 
 } // namespace
+
+} // namespace workbench

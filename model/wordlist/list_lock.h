@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+namespace model {
+
 // How long a tool waits for a list that another one holds before it gives up.
 constexpr int listLockWaitMilliseconds = 5000;
 
@@ -32,3 +34,5 @@ struct ListLock {
 ListLockResult lockList(const char* name, ListLock& lock, int waitMs);
 // Gives the lock up (nothing when none is held).
 void unlockList(ListLock& lock);
+
+} // namespace model

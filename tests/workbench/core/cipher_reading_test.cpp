@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 TEST(CipherReading, LongTextFillsTheLayoutAndCountsEverything) {
@@ -30,3 +32,5 @@ TEST(CipherReading, TheLayoutStopsAtItsCapacityMidWordAndTheDeciphermentMatchesI
 }
 
 } // namespace
+
+} // namespace workbench

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using namespace testing_support;
@@ -120,3 +122,5 @@ TEST_F(LetterField, EndedKeyboardLeavesTheField) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace workbench {
+
 namespace {
 
 using testing_support::attrAt;
@@ -55,3 +57,5 @@ TEST_F(BannerTest, ClosingScreenLeavesTheCursorOnRow22) {
 }
 
 } // namespace
+
+} // namespace workbench

@@ -7,6 +7,8 @@
 #include <climits>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 using model::CountArray;
@@ -105,3 +107,5 @@ TEST_F(VowelsTest, MoreThanTwentyVowelsContinueInASecondColumn) {
 }
 
 } // namespace
+
+} // namespace workbench
