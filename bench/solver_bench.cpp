@@ -1,11 +1,19 @@
-// The solver's benchmark: keywright solve's quality and speed on the quotation test set
-// (bench/quotations/quotations.tsv), one split at a time, with word divisions and with every
-// space removed, by length band. Each solve runs on one thread; --jobs runs several solves
-// side by side.
+// The solver's benchmark: keywright solve's quality and speed on the quotation set
+// (bench/quotations/quotations.tsv), one split at a time, each text as an aristocrat (its
+// word divisions kept) and as a patristocrat (its letters alone in groups of five), by
+// length band. Each solve runs on one thread with the division found by the solver itself;
+// --jobs runs several solves side by side (for tuning only: the figures that count are
+// measured one solve at a time).
+//
+// For each band it reports how many texts were read fully right, how often the printed
+// reading scores at least as well as the true key (when it does not, the search missed;
+// when it does and is still wrong, the model prefers the wrong reading), and the median and
+// slowest time of a solve, beside the targets.
 //
 //   keywright-solver-bench [--split test|tune] [--mode divided|undivided|both]
 //                          [--jobs N] [--time-limit MS] [--seed N] [--failures] [FILE]
 #include "solver/cipher_layout.h"
+#include "solver/doubtful_letters.h"
 #include "solver/reading_cost.h"
 #include "solver/solve.h"
 
@@ -30,24 +38,46 @@ struct Quotation {
     std::string plain;
     std::string cipher;
     std::string key;
+    std::string patristocrat;
 };
+
+enum class Form { Aristocrat, Patristocrat };
 
 struct Run {
     const Quotation* quotation = nullptr;
-    int wrongLetters = 0;    // letters of the text read wrong
-    bool modelFault = false; // the right key scores no better than the reading found
+    int wrongLetters = 0;    // cipher letters of the text read wrong, counted in the text
+    bool searchHeld = false; // the printed reading costs no more than the true key
     bool scoredUndivided = false;
+    bool timeUp = false;
+    bool unsure = false;     // the reading names a doubtful letter
+    bool truthNamed = false; // a doubt of a wrong reading names the true letter
     double milliseconds = 0;
     std::string reading;
+    std::string unsureText;
 };
 
+// A length band with the share of texts to read fully right in each form, in percent.
 struct Band {
     const char* name;
     int lowest;
     int highest;
+    double aristocratTarget;
+    double patristocratTarget;
 };
 
-constexpr Band bands[] = {{"60-99", 60, 99}, {"100-149", 100, 149}, {"150-300", 150, 300}};
+constexpr Band bands[] = {{"40-59", 40, 59, 85, 70},
+                          {"60-99", 60, 99, 96, 92},
+                          {"100-149", 100, 149, 98, 97},
+                          {"150-300", 150, 300, 99, 99}};
+// The share of texts whose printed reading must score at least as well as the true key.
+constexpr double searchTarget = 99;
+// The unsure: line must name a doubt in at least this share of the wrong readings and in at
+// most this share of the right ones, in percent.
+constexpr double wrongFlaggedTarget = 90;
+constexpr double rightFlaggedTarget = 15;
+// Median times a solve may take, in milliseconds.
+constexpr double dividedMedianTarget = 100;
+constexpr double undividedMedianTarget = 300;
 
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> fields;
@@ -69,39 +99,28 @@ bool readQuotations(const std::string& path, const std::string& split,
     std::getline(file, line); // the header
     while (std::getline(file, line)) {
         const auto fields = splitTabs(line);
-        if (fields.size() < 7 || fields[1] != split) {
+        if (fields.size() < 8 || fields[1] != split) {
             continue;
         }
         out.push_back({std::atoi(fields[0].c_str()), fields[1], std::atoi(fields[2].c_str()),
-                       fields[4], fields[5], fields[6]});
+                       fields[4], fields[5], fields[6], fields[7]});
     }
     return true;
 }
 
-std::string withoutSpaces(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c != ' ') {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// The cost of the right reading under the model, as the solver scores it.
-double rightCost(const Quotation& q, const std::string& text, bool undivided) {
-    const solver::CipherLayout layout = solver::layoutCipher(text);
+// A reading's key as a permutation: the letters it gives, the others filled in as above.
+solver::Key readingKey(const std::array<char, 26>& letters) {
     solver::Key key{};
     std::array<bool, 26> taken{};
     for (std::size_t c = 0; c < 26; ++c) {
-        if (q.key[c] != '.') {
-            key[c] = static_cast<std::uint8_t>(q.key[c] - 'a');
+        if (letters[c] != 0) {
+            key[c] = static_cast<std::uint8_t>(letters[c] - 'a');
             taken[key[c]] = true;
         }
     }
     std::size_t next = 0;
     for (std::size_t c = 0; c < 26; ++c) {
-        if (q.key[c] == '.') {
+        if (letters[c] == 0) {
             while (taken[next]) {
                 ++next;
             }
@@ -109,25 +128,47 @@ double rightCost(const Quotation& q, const std::string& text, bool undivided) {
             taken[next] = true;
         }
     }
+    return key;
+}
+
+// The quotation's true key in the same form.
+solver::Key trueKey(const Quotation& q) {
+    std::array<char, 26> letters{};
+    for (std::size_t c = 0; c < 26; ++c) {
+        letters[c] = q.key[c] == '.' ? '\0' : q.key[c];
+    }
+    return readingKey(letters);
+}
+
+// The cost of a reading of the text under the model, as the solver scores that kind of text.
+int readingCost(const std::string& text, const solver::Key& key, bool undivided) {
+    const solver::CipherLayout layout = solver::layoutCipher(text);
     const solver::LanguageModel& model = solver::LanguageModel::get();
     return undivided ? solver::undividedCost(model, layout, key)
                      : solver::dividedCost(model, layout, key);
 }
 
-Run solveOne(const Quotation& q, bool undivided, int timeLimitMs, std::uint64_t seed) {
+Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed) {
     solver::Request request;
-    request.text = undivided ? withoutSpaces(q.cipher) : q.cipher;
+    request.text = form == Form::Patristocrat ? q.patristocrat : q.cipher;
     request.division = solver::Division::Auto;
     request.seed = seed;
     request.threads = 1;
     request.timeLimitMs = timeLimitMs;
+    // The doubts are part of what a solve gives, so they are timed with it.
     const auto start = std::chrono::steady_clock::now();
     const solver::Result result = solver::solve(request);
+    std::vector<solver::DoubtfulLetter> doubts;
+    if (!result.readings.empty()) {
+        doubts = solver::doubtfulLetters(request.text, result.readings.front().key, request.fixed,
+                                         result.undivided);
+    }
     const auto stop = std::chrono::steady_clock::now();
     Run run;
     run.quotation = &q;
     run.milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
     run.scoredUndivided = result.undivided;
+    run.timeUp = result.outcome == solver::Outcome::TimeUp;
     if (result.readings.empty()) {
         run.wrongLetters = q.letters;
         return run;
@@ -142,8 +183,14 @@ Run solveOne(const Quotation& q, bool undivided, int timeLimitMs, std::uint64_t 
             }
         }
     }
-    run.modelFault =
-        -result.readings.front().score * 10 <= rightCost(q, request.text, result.undivided) + 0.5;
+    run.unsure = !doubts.empty();
+    for (const solver::DoubtfulLetter& doubt : doubts) {
+        const char truth = q.key[static_cast<std::size_t>(doubt.cipher - 'A')];
+        run.truthNamed = run.truthNamed || (doubt.given != truth && doubt.alternative == truth);
+    }
+    run.unsureText = solver::doubtsText(doubts);
+    run.searchHeld = readingCost(request.text, readingKey(key), result.undivided) <=
+                     readingCost(request.text, trueKey(q), result.undivided);
     return run;
 }
 
@@ -157,24 +204,45 @@ double percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-void printTable(const char* mode, const std::vector<Run>& runs, bool failures) {
-    std::printf("\n%s:\n", mode);
-    std::printf("  %-8s %5s %8s %10s %10s %10s %10s\n", "letters", "texts", "solved", "90% right",
-                "median ms", "90th ms", "worst ms");
-    auto row = [](const char* name, const std::vector<const Run*>& in) {
-        int solved = 0;
-        int mostlyRight = 0;
-        std::vector<double> times;
-        for (const Run* run : in) {
-            solved += run->wrongLetters == 0;
-            mostlyRight += run->wrongLetters * 10 <= run->quotation->letters;
-            times.push_back(run->milliseconds);
-        }
-        const double n = std::max<double>(1, static_cast<double>(in.size()));
-        std::printf("  %-8s %5zu %7.1f%% %9.1f%% %10.1f %10.1f %10.1f\n", name, in.size(),
-                    100.0 * solved / n, 100.0 * mostlyRight / n, percentile(times, 0.5),
-                    percentile(times, 0.9), percentile(times, 1.0));
-    };
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+struct Row {
+    std::size_t texts = 0;
+    double fullyRight = 0; // percent
+    double searchHeld = 0; // percent
+    double medianMs = 0;
+    double slowestMs = 0;
+    int timeUps = 0;
+};
+
+Row rowOf(const std::vector<const Run*>& in) {
+    Row row;
+    row.texts = in.size();
+    std::vector<double> times;
+    int right = 0;
+    int held = 0;
+    for (const Run* run : in) {
+        right += run->wrongLetters == 0;
+        held += run->searchHeld;
+        row.timeUps += run->timeUp;
+        times.push_back(run->milliseconds);
+    }
+    const double n = std::max<double>(1, static_cast<double>(in.size()));
+    row.fullyRight = 100.0 * right / n;
+    row.searchHeld = 100.0 * held / n;
+    row.medianMs = percentile(times, 0.5);
+    row.slowestMs = percentile(times, 1.0);
+    return row;
+}
+
+void printTable(Form form, const std::vector<Run>& runs, int timeLimitMs, bool failures) {
+    const bool undivided = form == Form::Patristocrat;
+    std::printf("\n%s:\n", undivided ? "Patristocrats (letters only, in groups of five)"
+                                     : "Aristocrats (word divisions kept)");
+    std::printf("  %-8s %5s %12s %8s %14s %10s %10s %8s\n", "letters", "texts", "fully right",
+                "target", "search held", "median ms", "slowest ms", "time up");
     std::vector<const Run*> all;
     for (const Band& band : bands) {
         std::vector<const Run*> in;
@@ -184,33 +252,71 @@ void printTable(const char* mode, const std::vector<Run>& runs, bool failures) {
                 all.push_back(&run);
             }
         }
-        row(band.name, in);
+        const Row row = rowOf(in);
+        const double target = undivided ? band.patristocratTarget : band.aristocratTarget;
+        std::printf("  %-8s %5zu %11.1f%% %7.0f%% %-6s %6.1f%% %-6s %10.1f %10.1f %8d\n", band.name,
+                    row.texts, row.fullyRight, target, verdict(row.fullyRight >= target),
+                    row.searchHeld, verdict(row.searchHeld >= searchTarget), row.medianMs,
+                    row.slowestMs, row.timeUps);
     }
-    row("all", all);
-    std::size_t undivided = 0;
+    const Row total = rowOf(all);
+    std::printf("  %-8s %5zu %11.1f%% %15s %6.1f%% %-6s %10.1f %10.1f %8d\n", "all", total.texts,
+                total.fullyRight, "", total.searchHeld, verdict(total.searchHeld >= searchTarget),
+                total.medianMs, total.slowestMs, total.timeUps);
+    const double medianTarget = undivided ? undividedMedianTarget : dividedMedianTarget;
+    std::printf("  median %.1f ms (target %.0f ms: %s), slowest %.1f ms (under the %d ms limit: "
+                "%s)\n",
+                total.medianMs, medianTarget, verdict(total.medianMs <= medianTarget),
+                total.slowestMs, timeLimitMs,
+                verdict(timeLimitMs <= 0 || total.slowestMs < timeLimitMs));
+    int wrong = 0;
+    int wrongFlagged = 0;
+    int truthNamed = 0;
+    int right = 0;
+    int rightFlagged = 0;
     for (const Run& run : runs) {
-        undivided += run.scoredUndivided ? 1 : 0;
+        if (run.wrongLetters > 0) {
+            ++wrong;
+            wrongFlagged += run.unsure;
+            truthNamed += run.truthNamed;
+        } else {
+            ++right;
+            rightFlagged += run.unsure;
+        }
     }
-    std::printf("  scored as undivided: %zu of %zu\n", undivided, runs.size());
+    const double wrongShare = 100.0 * wrongFlagged / std::max(1, wrong);
+    const double rightShare = 100.0 * rightFlagged / std::max(1, right);
+    std::printf("  unsure: flags %d of %d wrong readings, %.1f%% (target %.0f%%: %s), and %d of "
+                "%d right ones, %.1f%% (target at most %.0f%%: %s); names the true letter in %d "
+                "wrong ones\n",
+                wrongFlagged, wrong, wrongShare, wrongFlaggedTarget,
+                verdict(wrongShare >= wrongFlaggedTarget), rightFlagged, right, rightShare,
+                rightFlaggedTarget, verdict(rightShare <= rightFlaggedTarget), truthNamed);
+    std::size_t scoredUndivided = 0;
+    for (const Run& run : runs) {
+        scoredUndivided += run.scoredUndivided ? 1 : 0;
+    }
+    std::printf("  scored as undivided: %zu of %zu\n", scoredUndivided, runs.size());
     if (failures) {
         for (const Run& run : runs) {
             if (run.wrongLetters > 0) {
-                std::printf("  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n",
-                            run.quotation->id, run.wrongLetters, run.quotation->letters,
-                            run.modelFault ? "the model prefers it" : "the search missed",
-                            run.quotation->plain.c_str(), run.reading.c_str());
+                std::printf(
+                    "  id %d: %d of %d letters wrong (%s)\n    %s\n    %s\n    unsure: %s\n",
+                    run.quotation->id, run.wrongLetters, run.quotation->letters,
+                    run.searchHeld ? "the model prefers it" : "the search missed",
+                    run.quotation->plain.c_str(), run.reading.c_str(), run.unsureText.c_str());
             }
         }
     }
 }
 
-std::vector<Run> runAll(const std::vector<Quotation>& quotations, bool undivided, int jobs,
+std::vector<Run> runAll(const std::vector<Quotation>& quotations, Form form, int jobs,
                         int timeLimitMs, std::uint64_t seed) {
     std::vector<Run> runs(quotations.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < quotations.size(); i = next++) {
-            runs[i] = solveOne(quotations[i], undivided, timeLimitMs, seed);
+            runs[i] = solveOne(quotations[i], form, timeLimitMs, seed);
         }
     };
     std::vector<std::thread> threads;
@@ -231,7 +337,7 @@ int main(int argc, char** argv) {
     std::string split = "test";
     std::string mode = "both";
     int jobs = 1;
-    int timeLimitMs = 2000;
+    int timeLimitMs = solver::Request{}.timeLimitMs;
     std::uint64_t seed = 1;
     bool failures = false;
     for (int i = 1; i < argc; ++i) {
@@ -272,12 +378,13 @@ int main(int argc, char** argv) {
                 quotations.size(), split.c_str(), jobs, timeLimitMs,
                 static_cast<unsigned long long>(seed));
     if (mode == "both" || mode == "divided") {
-        printTable("With word divisions", runAll(quotations, false, jobs, timeLimitMs, seed),
-                   failures);
+        printTable(Form::Aristocrat, runAll(quotations, Form::Aristocrat, jobs, timeLimitMs, seed),
+                   timeLimitMs, failures);
     }
     if (mode == "both" || mode == "undivided") {
-        printTable("Undivided (every space removed)",
-                   runAll(quotations, true, jobs, timeLimitMs, seed), failures);
+        printTable(Form::Patristocrat,
+                   runAll(quotations, Form::Patristocrat, jobs, timeLimitMs, seed), timeLimitMs,
+                   failures);
     }
     return 0;
 }

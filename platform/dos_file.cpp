@@ -243,6 +243,23 @@ int dosGetcSlow(DosFile& file) {
     return c;
 }
 
+bool dosLastByte(const DosFile& file, int& last) {
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) {
+        return false;
+    }
+    if (st.st_size == 0) {
+        last = dosEnd;
+        return true;
+    }
+    unsigned char byte = 0;
+    if (readUpToAt(file.fd, &byte, 1, st.st_size - 1) != 1) {
+        return false;
+    }
+    last = byte;
+    return true;
+}
+
 void dosUngetc(DosFile& file, int c) {
     file.pushedBack = c;
 }

@@ -95,6 +95,10 @@ void dosUngetc(DosFile& file, int c);
 bool dosPutc(DosFile& file, int c);
 bool dosWrite(DosFile& file, const char* data, std::size_t count);
 
+// The last byte the file holds on disk (bytes still buffered for writing aside) into last,
+// dosEnd for an empty file; false when it cannot be told.
+bool dosLastByte(const DosFile& file, int& last);
+
 // Closes the file. For a file open for writing, false when any byte could not be written.
 bool dosClose(DosFile& file);
 

@@ -1,5 +1,6 @@
 #include "solver/key_search.h"
 
+#include "solver/anneal.h"
 #include "solver/random.h"
 #include "solver/running_scorer.h"
 #include "solver/seed_words.h"
@@ -18,6 +19,13 @@ namespace {
 
 // Random kicks (two swaps each) tried from each restart's climb before it is done.
 constexpr int kicksPerRestart = 8;
+// Undivided texts: each restart first anneals for this many swaps from this temperature (in
+// the costs' tenths of a nat), since the running-text letter costs of a short text have
+// many shallow optima that a climb from a random key stops in.
+constexpr int annealSteps = 5000;
+constexpr double annealTemperature = 40;
+// Longer texts have fewer and deeper optima, which the climbs find alone.
+constexpr int longestAnnealed = 200;
 
 // English letters commonest first: the start of an undivided text's first restart.
 constexpr const char* englishOrder = "etaoinsrhldcumfpgwybvkxjqz";
@@ -173,6 +181,10 @@ class Search {
             }
             return interrupted;
         };
+        if (setup_.undivided &&
+            static_cast<int>(setup_.layout->letters.size()) <= longestAnnealed) {
+            anneal(scorer, pairs, random, annealSteps, annealTemperature, stop);
+        }
         climb(scorer, pairs, random, stop);
         return kickAndClimb(scorer, pairs, random, kicksPerRestart, stop, [](const LocalBest&) {});
     }

@@ -40,8 +40,8 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
     return slots;
 }
 
-// The weight of the word pairs against the word costs: pairs of the Bible are fewer and
-// more lopsided than the language of the texts solved, so each counts several times over.
+// The weight of the word pairs against the word costs: the pairs come from far fewer words
+// (speeches and the Bible) than the word costs, so each counts several times over.
 constexpr int pairWeight = 4;
 
 std::uint64_t pairKey(int first, int second) {

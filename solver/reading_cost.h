@@ -13,6 +13,9 @@ namespace solver {
 
 using Key = std::array<std::uint8_t, 26>;
 
+// The costs' unit: tenths of a nat.
+constexpr double costPerNat = 10.0;
+
 // The extra cost of a word the word list does not hold, on top of its spelled cost.
 constexpr int unknownWordCost = 75;
 // The extra cost of an apostrophe piece taken as a word of undivided text.

@@ -14,8 +14,6 @@ namespace solver {
 
 namespace {
 
-constexpr double tenthsPerNat = 10.0;
-
 std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& layout,
                                  std::vector<DroppedPair>& dropped) {
     std::array<int, 26> fixed;
@@ -89,7 +87,7 @@ Reading readingOf(const CipherLayout& layout, const LocalBest& best) {
     for (std::size_t c = 0; c < 26; ++c) {
         reading.key[c] = layout.present[c] ? static_cast<char>('a' + best.key[c]) : '\0';
     }
-    reading.score = -best.cost / tenthsPerNat;
+    reading.score = -best.cost / costPerNat;
     return reading;
 }
 

@@ -4,6 +4,8 @@
 #include "solver/random.h"
 #include "solver/split_scorer.h"
 
+#include <algorithm>
+
 namespace solver {
 
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
@@ -13,16 +15,20 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     Random random(setup.seed);
     auto stop = [&setup] { return cutShort(setup); };
     std::vector<LocalBest> polished;
+    const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
+    const std::size_t climbs = letters <= fullPolishLetters ? splitClimbs : 1;
+    const int kicks =
+        static_cast<int>(splitKicks * std::min<std::size_t>(fullPolishLetters, letters) / letters);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         scorer.reset(keys[i].key);
-        if (i < splitClimbs) {
+        if (i < climbs) {
             climb(scorer, pairs, random, stop);
         }
         addDistinct(layout, polished, {scorer.cost(), scorer.key()});
     }
     sortByCost(polished);
     scorer.reset(polished.front().key);
-    kickAndClimb(scorer, pairs, random, splitKicks, stop,
+    kickAndClimb(scorer, pairs, random, kicks, stop,
                  [&](const LocalBest& better) { addDistinct(layout, polished, better); });
     sortByCost(polished);
     keys = std::move(polished);

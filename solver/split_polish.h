@@ -13,9 +13,13 @@
 namespace solver {
 
 // How many of the search's best keys climb again by the split, and how many random kicks
-// the best of them gets after that.
+// the best of them gets after that. Every climb splits the whole text again for each swap,
+// so a text longer than fullPolishLetters, whose search seldom leaves anything to polish,
+// climbs only its best key and has its kicks cut in proportion, so that the polish takes
+// about as long as on a text of that length.
 constexpr std::size_t splitClimbs = 3;
 constexpr int splitKicks = 12;
+constexpr std::size_t fullPolishLetters = 300;
 
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
 // with their split costs, the first splitClimbs climbed again and the best kicked, with

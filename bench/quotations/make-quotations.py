@@ -27,9 +27,11 @@ DEBIAN_PACKAGES = {
 }
 NPM_PACKAGES = {"sun-tzu-quotes": "1.0.0"}
 
-MIN_LETTERS = 60
 MAX_LETTERS = 300
 BANDS = [(60, 99), (100, 149), (150, 300)]
+# The short band, drawn after the others and numbered after them, so that adding it left
+# every row of the longer bands as it was.
+SHORT_BAND = (40, 59)
 # How many passages each source gives to each length band.
 PER_BAND = {"devil": 60, "austen": 70, "melville": 40, "suntzu": 10}
 SEED = 20261222
@@ -290,6 +292,33 @@ def encipher(text, rng):
     return encoded, "".join(key)
 
 
+def patristocrat(cipher):
+    """The cipher's letters alone, in groups of five: the text with its word divisions lost."""
+    letters = "".join(c for c in cipher if "A" <= c <= "Z")
+    return " ".join(letters[i : i + 5] for i in range(0, len(letters), 5))
+
+
+def draw(pools, bands, rng, seen):
+    """PER_BAND passages of each source in each band, by the seeded generator, each set of
+    letters once, shuffled."""
+    chosen = []
+    for source, pool in pools.items():
+        for low, high in bands:
+            band = [p for p in pool if low <= letter_count(p) <= high]
+            band = sorted(set(band))
+            rng.shuffle(band)
+            taken = 0
+            for p in band:
+                letters = "".join(c for c in p.upper() if "A" <= c <= "Z")
+                if taken == PER_BAND[source] or letters in seen:
+                    continue
+                seen.add(letters)
+                chosen.append((source, p))
+                taken += 1
+    rng.shuffle(chosen)
+    return chosen
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit("usage: make-quotations.py SCRATCH_DIR [OUTPUT]")
@@ -306,27 +335,18 @@ def main():
     }
     rng = Random(SEED)
     seen = set()
-    chosen = []
-    for source, pool in pools.items():
-        for low, high in BANDS:
-            band = [p for p in pool if low <= letter_count(p) <= high]
-            band = sorted(set(band))
-            rng.shuffle(band)
-            taken = 0
-            for p in band:
-                letters = "".join(c for c in p.upper() if "A" <= c <= "Z")
-                if taken == PER_BAND[source] or letters in seen:
-                    continue
-                seen.add(letters)
-                chosen.append((source, p))
-                taken += 1
-    rng.shuffle(chosen)
+    chosen = draw(pools, BANDS, rng, seen)
+    # The keys of the longer bands come first from the generator, then the short band.
+    rows = [(source, plain, *encipher(plain, rng)) for source, plain in chosen]
+    short = draw(pools, [SHORT_BAND], rng, seen)
+    rows += [(source, plain, *encipher(plain, rng)) for source, plain in short]
+    chosen += short
     with open(output, "w", encoding="ascii", newline="\n") as out:
-        out.write("id\tsplit\tletters\tsource\tplain\tcipher\tkey\n")
-        for n, (source, plain) in enumerate(chosen, start=1):
-            cipher, key = encipher(plain, rng)
+        out.write("id\tsplit\tletters\tsource\tplain\tcipher\tkey\tpatristocrat\n")
+        for n, (source, plain, cipher, key) in enumerate(rows, start=1):
             split = "tune" if n % 3 == 0 else "test"
-            out.write(f"{n}\t{split}\t{letter_count(plain)}\t{source}\t{plain}\t{cipher}\t{key}\n")
+            out.write(f"{n}\t{split}\t{letter_count(plain)}\t{source}\t{plain}\t{cipher}\t{key}"
+                      f"\t{patristocrat(cipher)}\n")
     for source, pool in pools.items():
         print(f"{source}: {len(pool)} candidates, {sum(1 for s, _ in chosen if s == source)} chosen")
     print(f"{len(chosen)} quotations written to {output}")

@@ -65,6 +65,21 @@ bool parsePair(const std::string& pair, std::array<char, model::alphabetSize>& f
     return true;
 }
 
+// A crib: one word of letters (either case), kept in upper case.
+bool parseCrib(const std::string& value, std::string& crib) {
+    if (value.empty()) {
+        return false;
+    }
+    crib.clear();
+    for (const char c : value) {
+        if (solver::letterIndex(c) < 0) {
+            return false;
+        }
+        crib += static_cast<char>('A' + solver::letterIndex(c));
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseKeyPairs(const std::string& value, std::array<char, model::alphabetSize>& fixed,
@@ -91,9 +106,9 @@ bool parseKeyPairs(const std::string& value, std::array<char, model::alphabetSiz
 namespace {
 
 constexpr options::KnownOption knownOptions[] = {
-    {"--help", false},      {"-h", false},   {"--version", false},
-    {"--undivided", false}, {"--key", true}, {"--seed", true},
-    {"--time-limit", true}, {"--top", true}, {"--threads", true},
+    {"--help", false},   {"-h", false},     {"--version", false},   {"--undivided", false},
+    {"--key", true},     {"--seed", true},  {"--time-limit", true}, {"--top", true},
+    {"--threads", true}, {"--keyed", true}, {"--crib", true},
 };
 
 // Takes one known option with its value; false, with message set, for a bad value.
@@ -129,6 +144,17 @@ bool takeOption(const std::string& name, const std::string& value, SolveOptions&
         if (!options::parseNumber(value, 0, mostThreads, options.threads)) {
             message = "bad --threads '" + value + "': give a number from 0 (every core) to " +
                       std::to_string(mostThreads);
+            return false;
+        }
+    } else if (name == "--keyed") {
+        options.keyed = solver::keyedKindNamed(value);
+        if (!options.keyed) {
+            message = "bad --keyed '" + value + "': give K1, K2, K3 or K4";
+            return false;
+        }
+    } else if (name == "--crib") {
+        if (!parseCrib(value, options.crib)) {
+            message = "bad --crib '" + value + "': give one word of letters";
             return false;
         }
     }

@@ -1,6 +1,8 @@
 #include "keywright/solve/solve_report.h"
 
+#include "keywright/solve/keyword_lines.h"
 #include "model/letters.h"
+#include "solver/doubtful_letters.h"
 
 #include <cstdio>
 
@@ -34,15 +36,23 @@ std::string dropReason(const solver::DroppedPair& pair) {
     return "";
 }
 
+// unsure: the reading's doubtful letters as the line says them, or empty for none.
 std::string readingText(const std::string& text, const solver::Reading& reading, bool undivided,
-                        bool withScore) {
+                        bool withScore, std::optional<solver::KeyedKind> keyed,
+                        const std::string& unsure) {
     std::string out = solver::decipher(text, reading.key);
     if (!out.empty() && out.back() != '\n') {
         out += '\n';
     }
     out += keyLine(reading.key);
+    for (const std::string& line : keywordLines(reading.key, keyed)) {
+        out += line + "\n";
+    }
     if (undivided) {
         out += "words: " + solver::readingInWords(text, reading.key) + "\n";
+    }
+    if (!unsure.empty()) {
+        out += "unsure: " + unsure + "\n";
     }
     if (withScore) {
         out += scoreLine(reading.score);
@@ -79,7 +89,13 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
         if (i > 0) {
             report.readings += "\n";
         }
-        report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0);
+        // The best reading says where it may be wrong; the others are its alternatives.
+        const std::string unsure =
+            i == 0 ? solver::doubtsText(solver::doubtfulLetters(text, result.readings[i].key,
+                                                                options.fixed, result.undivided))
+                   : "";
+        report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0,
+                                       options.keyed, unsure);
     }
     return report;
 }

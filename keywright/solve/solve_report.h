@@ -4,7 +4,9 @@
 // The contract:
 // - Each reading is the text deciphered (ended by a line break), a line "key: " with the
 //   26 plain letters of cipher letters A to Z ('.' for a letter not in the text), for an
-//   undivided text a line "words: " with the reading split into words, and, when --top was
+//   undivided text a line "words: " with the reading split into words, for the best reading
+//   a line "unsure: " naming its doubtful letters (see solver/doubtful_letters.h) when it
+//   has any, and, when --top was
 //   given (even --top 1), a line "score: " with its score to one decimal. Readings are
 //   separated by an empty line.
 // - The notes name each pair of --key that the solver dropped and why, and, when the time

@@ -20,6 +20,7 @@ enum class Style : std::uint8_t {
     SamePlain,   // the plain row under such an occurrence
     Cursor,      // the cursor's cipher letter and the cell under it
     Trial,       // a plain letter the chosen candidate word would give
+    Doubtful,    // a plain letter the solver is unsure of
     Label,       // labels of the panels
     Status,      // the status line
     Warning,     // a message about a failure

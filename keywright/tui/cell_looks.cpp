@@ -58,6 +58,8 @@ CellLook lookOf(Style style, bool colours) {
         return {0, looks::reverse | looks::bold};
     case Style::Trial:
         return {colour(trialColours), looks::bold};
+    case Style::Doubtful:
+        return {colour(warningColours), looks::bold | looks::underline};
     case Style::Label:
         return {colour(labelColours), 0};
     case Style::Warning:

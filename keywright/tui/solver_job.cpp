@@ -37,6 +37,7 @@ bool SolverJob::start(const std::string& text, const Key& key, const SolverWish&
     SolverOutcome outcome;
     outcome.wish = wish;
     outcome.keyAtStart = key;
+    outcome.text = text;
     thread_ = std::thread([this, fixed = std::move(fixed), readFree, outcome]() mutable {
         std::thread freeRun;
         if (readFree) {

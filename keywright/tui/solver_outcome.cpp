@@ -1,6 +1,7 @@
 #include "keywright/tui/solver_outcome.h"
 
 #include "keywright/tui/reading_choice.h"
+#include "solver/doubtful_letters.h"
 
 #include <string>
 
@@ -44,6 +45,25 @@ std::string contradictedText(const std::string& lead,
     return lead + "your " + yoursShort + " (the reading has " + readingShort + ")";
 }
 
+// Marks the letters of the taken reading that the solver is unsure of (its fixed letters are
+// sure); returns "; unsure: K=k (or v: lively)" for the status line, or nothing.
+std::string markDoubts(WorkbenchState& state, const SolverOutcome& outcome,
+                       const ReadingChoice& choice, const solver::Result& result) {
+    std::array<char, model::alphabetSize> fixed{};
+    if (choice.source == ReadingSource::Fixed) {
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            fixed[i] = outcome.keyAtStart[i] == noLetter ? 0 : outcome.keyAtStart[i];
+        }
+    }
+    const std::vector<solver::DoubtfulLetter> doubts =
+        solver::doubtfulLetters(outcome.text, choice.reading->key, fixed, result.undivided);
+    state.doubtful = {};
+    for (const solver::DoubtfulLetter& doubt : doubts) {
+        state.doubtful[static_cast<std::size_t>(doubt.cipher - 'A')] = doubt.given;
+    }
+    return doubts.empty() ? "" : "; unsure: " + solver::doubtsText(doubts);
+}
+
 // The choice between the two runs' best readings.
 ReadingChoice chooseFrom(const SolverOutcome& outcome) {
     const auto best = [](const solver::Result& result) {
@@ -74,9 +94,10 @@ void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const Readin
         elsewhere.empty() ? "" : contradictedText("; it contradicts ", elsewhere);
     const std::string solverDropped =
         choice.source == ReadingSource::Fixed ? droppedText(result) : "";
+    const std::string unsure = markDoubts(state, outcome, choice, result);
     if (yours == plain) {
-        setStatus(state, std::string("The solver agrees: ") + cipher + " is " + plain + against +
-                             solverDropped);
+        setStatus(state, std::string("The solver agrees: ") + cipher + " is " + plain + unsure +
+                             against + solverDropped);
         return;
     }
     Key after = state.key;
@@ -89,7 +110,7 @@ void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const Readin
     if (assignment.takenFrom != 0) {
         text += std::string(" (taken from ") + assignment.takenFrom + ")";
     }
-    setStatus(state, text + timeUp + against + solverDropped);
+    setStatus(state, text + timeUp + unsure + against + solverDropped);
 }
 
 } // namespace
@@ -130,12 +151,16 @@ void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
         return;
     }
     changeKey(state, after);
+    const std::string unsure = markDoubts(state, outcome, choice, result);
     if (!choice.contradicted.empty()) {
-        setStatus(state, contradictedText("Solved; dropped ", choice.contradicted) + timeUp);
+        setStatus(state,
+                  contradictedText("Solved; dropped ", choice.contradicted) + timeUp + unsure);
         return;
     }
-    setStatus(state, "Solved: the key from the solver, Ctrl-Z takes it back" + timeUp +
-                         droppedText(result));
+    // The doubts matter more than the reminder of Ctrl-Z, which they leave no room for.
+    const std::string done =
+        unsure.empty() ? "Solved: the key from the solver, Ctrl-Z takes it back" : "Solved";
+    setStatus(state, done + timeUp + unsure + droppedText(result));
 }
 
 } // namespace tui

@@ -9,6 +9,7 @@
 #include "solver/solve.h"
 
 #include <optional>
+#include <string>
 
 namespace tui {
 
@@ -18,6 +19,7 @@ struct SolverOutcome {
     solver::Result fixed; // the letters of keyAtStart fixed (nothing, when it was empty)
     // The run with nothing fixed, made only when keyAtStart had letters.
     std::optional<solver::Result> free;
+    std::string text; // the text the runs read
 };
 
 void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome);

@@ -1,7 +1,8 @@
 // The text: each row of cipher text with its decipherment directly beneath, letter under
 // letter. The cursor's letter stands out, and so does every other occurrence of its cipher
 // letter; letters not solved yet show a placeholder; while a candidate is chosen, the
-// letters it would give show in their own style.
+// letters it would give show in their own style, and so do the letters the solver is unsure
+// of.
 #include "keywright/tui/candidate_list.h"
 #include "keywright/tui/views.h"
 
@@ -35,6 +36,8 @@ void drawText(const WorkbenchState& state, CellGrid& grid) {
             Style plainStyle = plain == noLetter ? Style::Unknown : Style::Plain;
             if (plain != state.key[index]) {
                 plainStyle = Style::Trial;
+            } else if (plain != noLetter && plain == state.doubtful[index]) {
+                plainStyle = Style::Doubtful;
             }
             if (hasLetters(state) && at == cursorGlyph) {
                 cipherStyle = Style::Cursor;

@@ -1,8 +1,5 @@
 #include "model/wordlist/wordlist.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace model {
 
 namespace {
@@ -19,18 +16,11 @@ bool isWhiteSpace(int c) {
 // 0 when its last byte is some other character, -1 when that cannot be told. A lone CR ends
 // a line as LF and CR LF do.
 int endsWithLineEnd(const platform::DosFile& list) {
-    struct stat st {};
-    if (::fstat(list.fd, &st) != 0) {
+    int last = platform::dosEnd;
+    if (!platform::dosLastByte(list, last)) {
         return -1;
     }
-    if (st.st_size == 0) {
-        return 1;
-    }
-    unsigned char last = 0;
-    if (::pread(list.fd, &last, 1, st.st_size - 1) != 1) {
-        return -1;
-    }
-    return last == '\n' || last == '\r' ? 1 : 0;
+    return last == platform::dosEnd || last == '\n' || last == '\r' ? 1 : 0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The quotation test set: every row's cipher is its plain text under its own key, a key
-// that leaves no letter as itself, and the set keeps its splits, lengths and bands.
+// that leaves no letter as itself, its patristocrat is the cipher's letters in groups of
+// five, and the set keeps its splits, lengths and bands.
 #include "tests/e2e/support/run_program.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +30,36 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The letters of the cipher alone, in groups of five.
+std::string inFives(const std::string& cipher) {
+    std::string out;
+    int inGroup = 0;
+    for (const char c : cipher) {
+        if (!isLetter(c)) {
+            continue;
+        }
+        if (inGroup == 5) {
+            out += ' ';
+            inGroup = 0;
+        }
+        out += c;
+        ++inGroup;
+    }
+    return out;
+}
+
 TEST(QuotationSet, EachCipherIsItsPlainTextUnderItsOwnKey) {
     std::istringstream file(e2e::readFile(e2e::sourcePath("bench/quotations/quotations.tsv")));
     std::string line;
     ASSERT_TRUE(std::getline(file, line));
-    ASSERT_EQ(line, "id\tsplit\tletters\tsource\tplain\tcipher\tkey");
-    std::array<int, 3> bands{}; // 60-99, 100-149 and 150-300 letters
+    ASSERT_EQ(line, "id\tsplit\tletters\tsource\tplain\tcipher\tkey\tpatristocrat");
+    std::array<int, 4> bands{}; // 40-59, 60-99, 100-149 and 150-300 letters
     std::set<std::string> plains;
     int id = 0;
     while (std::getline(file, line)) {
         ++id;
         const std::vector<std::string> f = fields(line);
-        ASSERT_EQ(f.size(), 7u) << "row " << id;
+        ASSERT_EQ(f.size(), 8u) << "row " << id;
         const std::string &plain = f[4], &cipher = f[5], &key = f[6];
         SCOPED_TRACE("id " + f[0]);
         EXPECT_EQ(f[0], std::to_string(id));
@@ -67,11 +86,12 @@ TEST(QuotationSet, EachCipherIsItsPlainTextUnderItsOwnKey) {
             EXPECT_EQ(used[k], key[k] != '.') << "key position " << k;
         }
         EXPECT_EQ(f[2], std::to_string(letters));
-        EXPECT_GE(letters, 60);
+        EXPECT_EQ(f[7], inFives(cipher));
+        EXPECT_GE(letters, 40);
         EXPECT_LE(letters, 300);
-        ++bands[letters < 100 ? 0 : letters < 150 ? 1 : 2];
+        ++bands[letters < 60 ? 0 : letters < 100 ? 1 : letters < 150 ? 2 : 3];
     }
-    EXPECT_GE(id, 450);
+    EXPECT_GE(id, 650);
     for (const int band : bands) {
         EXPECT_GE(band, 100);
     }

@@ -43,7 +43,7 @@ std::string letters(const OrderArray& order) {
 
 std::string lettersWhere(const CountArray& values) {
     std::string text;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         if (values[k] != 0) {
             text.push_back(static_cast<char>('A' + k));
         }
@@ -53,7 +53,7 @@ std::string lettersWhere(const CountArray& values) {
 
 std::string nonZero(const CountArray& values) {
     std::string text;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         if (values[k] != 0) {
             text.push_back(static_cast<char>('A' + k));
             text.append(std::to_string(values[k]));
@@ -87,7 +87,7 @@ TEST(CipherStatistics, OneLetterWordsPunctuationAndBlankRuns) {
     EXPECT_EQ(r.textLength(), 20);
     EXPECT_EQ(r.s().singleTotal, 5);
     CountArray singles{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         singles[r.s().singleOrder[k]] = r.s().singleCount[k];
     }
     EXPECT_EQ(nonZero(singles), "A2 B1 I1 X1 ");
@@ -161,7 +161,7 @@ struct EndsCase {
 
 std::string byLetter(const CountArray& counts, const OrderArray& order) {
     CountArray alphabetical{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         alphabetical[order[k]] = counts[k];
     }
     return nonZero(alphabetical);
@@ -195,7 +195,7 @@ TEST(CipherStatistics, CountsPastSixteenBitsStayExact) {
     EXPECT_EQ(r.s().sortedLetterCount[0], 40000);
     EXPECT_EQ(r.s().letterOrder[0], 4);
     EXPECT_EQ(r.s().singleTotal, 40000);
-    EXPECT_EQ(r.s().contactTable[4][1][26], 40000);
+    EXPECT_EQ(r.s().contactTable[4][1][model::boundaryClass], 40000);
 }
 
 // Counts are 64-bit all the way through the reading pass: a contact already at the largest
@@ -266,15 +266,15 @@ TEST_P(QuickSortOrder, LeavesEqualCountsInItsOwnOrder) {
     const SortCase& c = GetParam();
     CountArray values = c.counts;
     OrderArray order{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         order[k] = static_cast<std::int16_t>(k);
     }
-    model::sortAscending(values.data(), order.data(), 26);
+    model::sortAscending(values.data(), order.data(), model::alphabetSize);
     if (c.reversed) {
         model::reverseOrder(values, order);
     }
     EXPECT_EQ(letters(order), c.expectedOrder);
-    for (int k = 1; k < 26; ++k) {
+    for (int k = 1; k < model::alphabetSize; ++k) {
         EXPECT_TRUE(c.reversed ? values[k - 1] >= values[k] : values[k - 1] <= values[k]);
     }
 }
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CipherStatistics, SumCountsAddsAllTwentySix) {
     CountArray counts{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         counts[k] = k;
     }
     EXPECT_EQ(model::sumCounts(counts), 325);

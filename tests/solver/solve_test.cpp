@@ -96,10 +96,11 @@ TEST_P(Quotations, AreReadAndScoredAsTheirKindOfText) {
                                      : solver::dividedCost(model, layout, costKey(reading.key));
         EXPECT_DOUBLE_EQ(reading.score, -cost / 10.0) << keyText(reading.key);
     }
-    // A log-probability of English under any sound model: between about one and four nats a
-    // letter, the right reading near the lower end.
+    // A log-probability of English under any sound model: between about two thirds of a nat
+    // (a bit, about what the best models of English reach) and four nats a letter, the right
+    // reading near the lower end; a score ten times off either way falls outside.
     const double perLetter = result.readings[0].score / static_cast<double>(layout.letters.size());
-    EXPECT_LT(perLetter, -1.0);
+    EXPECT_LT(perLetter, -0.6);
     EXPECT_GT(perLetter, -4.0);
 }
 

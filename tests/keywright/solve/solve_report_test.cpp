@@ -1,5 +1,6 @@
 // What keywright solve prints for a result: each reading's lines (score with --top, even
-// --top 1; words for undivided text), an empty line between readings, the notes, and the
+// --top 1; words for undivided text; the best one's doubts), an empty line between readings,
+// the notes, and the
 // status when no reading was reached in the time.
 #include "keywright/solve/solve_report.h"
 
@@ -54,20 +55,24 @@ TEST_P(SolveReport, SaysWhatTheSolverFound) {
 
 using solver::Outcome;
 const std::string theLines = "isthe\nkey: ............i.s.t......h.e\n";
+// What the best reading is unsure of, read as one word and split into two.
+const std::string theDoubts =
+    "unsure: O=s (or n: inthe); M=i (or a: asthe); X=h (or l: istle); Q=t (or c: ische)\n";
+const std::string theSplitDoubts = "unsure: O=s (or n: in); M=i (or a: as)\n";
 const std::string noteOfTime =
     "the time limit ended the search; a longer one may find a better reading";
 
 INSTANTIATE_TEST_SUITE_P(
     Results, SolveReport,
     ::testing::Values(
-        Case{"one reading", 0, Outcome::Solved, {the}, false, {}, theLines, {}, 0},
+        Case{"one reading", 0, Outcome::Solved, {the}, false, {}, theLines + theDoubts, {}, 0},
         Case{"--top 1 gives its score",
              1,
              Outcome::Solved,
              {the},
              false,
              {},
-             theLines + "score: -12.3\n",
+             theLines + theDoubts + "score: -12.3\n",
              {},
              0},
         Case{"--top 2: an empty line between readings",
@@ -76,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              {the, tha},
              false,
              {},
-             theLines + "score: -12.3\n\nistha\nkey: ............i.s.t......h.a\nscore: -20.1\n",
+             theLines + theDoubts +
+                 "score: -12.3\n\nistha\nkey: ............i.s.t......h.a\nscore: -20.1\n",
              {},
              0},
         Case{"undivided: the words after the key",
@@ -85,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              {the},
              true,
              {},
-             theLines + "words: is the\nscore: -12.3\n",
+             theLines + "words: is the\n" + theSplitDoubts + "score: -12.3\n",
              {},
              0},
         Case{"out of time with a reading: it is printed, and the time said",
@@ -94,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
              {the},
              false,
              {},
-             theLines,
+             theLines + theDoubts,
              {noteOfTime},
              0},
         Case{"out of time before any reading",
@@ -114,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
             {the},
             false,
             {{'A', 'q', solver::DropReason::NotInText}, {'Q', '1', solver::DropReason::NotALetter}},
-            theLines,
+            theLines + theDoubts,
             {"dropped A=q: A is not in the text", "dropped Q=1: the plain letter is not a letter"},
             0},
         Case{"no letters",

@@ -25,7 +25,7 @@ solver::Result resultWith(const std::string& key) {
 
 tui::SolverOutcome outcomeOf(const tui::WorkbenchState& state, tui::SolverAim aim, char hint,
                              const std::string& key) {
-    return tui::SolverOutcome{tui::SolverWish{aim, hint}, state.key, resultWith(key), {}};
+    return tui::SolverOutcome{tui::SolverWish{aim, hint}, state.key, resultWith(key), {}, ""};
 }
 
 // QXZ read as "the": Q=t, X=h, Z=e.
@@ -87,7 +87,7 @@ TEST(SolverOutcome, AnAnswerToAnOlderKeyIsNotTaken) {
 
 TEST(SolverOutcome, NoReadingAndNoLetter) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ");
-    tui::SolverOutcome none{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key, {}, {}};
+    tui::SolverOutcome none{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key, {}, {}, ""};
     tui::applySolverOutcome(state, none);
     EXPECT_EQ(state.status, "The solver found no reading");
     tui::applySolverOutcome(
@@ -229,7 +229,7 @@ TEST(SolverOutcome, TheClearlyLikelierReadingIsTakenAndTheLettersItDropsNamed) {
         tui::WorkbenchState state = kwtest::stateFromText("MO MR K OEXOF");
         tui::changeKey(state, handKey(c.hand));
         tui::SolverOutcome outcome{
-            tui::SolverWish{c.aim, 'M'}, state.key, scoredResult(c.fixedKey, c.fixedScore), {}};
+            tui::SolverWish{c.aim, 'M'}, state.key, scoredResult(c.fixedKey, c.fixedScore), {}, ""};
         if (!c.freeKey.empty()) {
             outcome.free = scoredResult(c.freeKey, c.freeScore);
         }
@@ -246,11 +246,59 @@ TEST(SolverOutcome, ManyDroppedLettersAreNamedShortly) {
     const std::string hand = keyOf("E=b F=d K=o M=t O=c R=l X=y");
     tui::changeKey(state, handKey(hand));
     tui::SolverOutcome outcome{tui::SolverWish{tui::SolverAim::Solve, 0}, state.key,
-                               scoredResult(hand, -900), scoredResult(truth, -50)};
+                               scoredResult(hand, -900), scoredResult(truth, -50), ""};
     tui::applySolverOutcome(state, outcome);
     EXPECT_EQ(keyText(state.key), truth);
     EXPECT_EQ(state.status,
               "Solved; dropped your E=b F=d K=o M=t O=c R=l X=y (the reading has r h a i t s u)");
+}
+
+// "i do not consider her as meaning to wound my feelings" under a key; the reading taken
+// has V=b ("bound"), which the solver is unsure of.
+const std::string woundText = "O RG FGZ EGFLORTK ITK QL DTQFOFU ZG VGXFR DN YTTSOFUL";
+const std::string woundPlain = "i do not consider her as meaning to bound my feelings";
+
+std::string keyOfReading(const std::string& cipher, const std::string& plain) {
+    std::string key(26, '.');
+    for (std::size_t i = 0; i < cipher.size(); ++i) {
+        if (cipher[i] >= 'A' && cipher[i] <= 'Z') {
+            key[static_cast<std::size_t>(cipher[i] - 'A')] = plain[i];
+        }
+    }
+    return key;
+}
+
+// After a solve or a hint the status line names the doubtful letters and the text marks
+// them, until the key no longer gives them the solver's letter.
+TEST(SolverOutcome, TheLettersTheSolverIsUnsureOfAreNamedAndMarked) {
+    struct Case {
+        tui::SolverAim aim;
+        const char* status;
+    };
+    const Case cases[] = {
+        {tui::SolverAim::Solve, "Solved; unsure: V=b (or w: wound)"},
+        {tui::SolverAim::Hint, "Hint: V is b; unsure: V=b (or w: wound)"},
+    };
+    for (const Case& c : cases) {
+        tui::WorkbenchState state = kwtest::stateFromText(woundText);
+        tui::SolverOutcome outcome =
+            outcomeOf(state, c.aim, 'V', keyOfReading(woundText, woundPlain));
+        outcome.text = woundText + "\n";
+        tui::applySolverOutcome(state, outcome);
+        EXPECT_EQ(state.status, c.status);
+        const int plainRow = state.screen.textTop + 1;
+        const int bound = state.screen.textColumn + static_cast<int>(woundText.find('V'));
+        const int notDoubtful = state.screen.textColumn + static_cast<int>(woundText.find('R'));
+        tui::CellGrid grid = kwtest::drawn(state);
+        EXPECT_EQ(grid.at(plainRow, bound).glyph, U'b');
+        EXPECT_EQ(grid.at(plainRow, bound).style, tui::Style::Doubtful);
+        if (c.aim == tui::SolverAim::Solve) {
+            EXPECT_EQ(grid.at(plainRow, notDoubtful).style, tui::Style::Plain);
+        }
+        tui::handleKey(state, kwtest::ctrl('Z'));
+        grid = kwtest::drawn(state);
+        EXPECT_NE(grid.at(plainRow, bound).style, tui::Style::Doubtful) << "taken back";
+    }
 }
 
 } // namespace

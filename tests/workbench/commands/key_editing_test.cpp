@@ -58,7 +58,7 @@ class KeyEditingTest : public testing_support::DisplayTest {
     }
 
     std::string plain() const { return std::string(plainText.data(), textLength); }
-    std::string key() const { return std::string(keyTable.data(), 26); }
+    std::string key() const { return std::string(keyTable.data(), model::alphabetSize); }
     static int inverseColumn(char plainLetter) { return 18 + 2 * (plainLetter - 'a'); }
 
     KeyTable keyTable{};
@@ -176,13 +176,13 @@ TEST_F(KeyEditingTest, ClearEmptiesTheKeyAndKeepsThePunctuation) {
     selectedPlain = 'o';
     plainText[1] = 'K'; // a capital in the decipherment goes as well
     clearKey(keyTable, plainText.data(), textLength, selectedCipher, selectedPlain);
-    EXPECT_EQ(key(), std::string(26, ' '));
+    EXPECT_EQ(key(), std::string(model::alphabetSize, ' '));
     EXPECT_EQ(plain(), "      ,  ' .");
     EXPECT_EQ(selectedCipher, ' ');
     EXPECT_EQ(selectedPlain, ' ');
     EXPECT_EQ(rowText(7, 1, 12), "      ,  ' .");
     EXPECT_EQ(rowText(2, 18, 68), std::string(51, ' '));
-    for (int j = 0; j < 26; ++j) {
+    for (int j = 0; j < model::alphabetSize; ++j) {
         EXPECT_EQ(charAt(4, 18 + 2 * j), ' ');
     }
 }

@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, KeyAreaLabelsStandAtColumn1WithTheirAttributes) {
 TEST_F(MainScreenTest, FullTextFillsSixLinePairsOf78Columns) {
     std::string text;
     for (int i = 0; i < textCapacity; ++i) {
-        text.push_back(static_cast<char>('A' + i % 26));
+        text.push_back(static_cast<char>('A' + i % model::alphabetSize));
     }
     text[77] = 'Q';
     text[78] = 'R';
@@ -151,7 +151,7 @@ TEST_F(MainScreenTest, KeyRowAndInverseKeyRowShowTheKeyBothWays) {
     EXPECT_EQ(charAt(2, 20), ' ');
     EXPECT_EQ(charAt(2, 22), 't');
     EXPECT_EQ(charAt(2, 68), 'a');
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         EXPECT_EQ(attrAt(2, 18 + 2 * k), 10) << "letter " << k;
     }
     // Row 4: under plaintext letter j the cipher letter that gives it, in attribute 7.
@@ -208,7 +208,7 @@ TEST_F(MainScreenTest, ClearedKeyBlanksTheInverseCellsOnly) {
         platform::video().memory[(4 * 80 + column) * 2] = '#';
     }
     showClearedKey(keyTable, textLength, plainText.data());
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         EXPECT_EQ(charAt(4, 18 + 2 * k), ' ') << "letter " << k;
         EXPECT_EQ(attrAt(4, 18 + 2 * k), 7);
     }

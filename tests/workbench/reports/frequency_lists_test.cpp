@@ -117,7 +117,7 @@ TEST_F(FrequencyListsTest, EqualCountsKeepTheOrderOfTheRanking) {
                      state.statistics.letterTotal, allOrder, "ALL LETTERS IN FREQUENCY ORDER.");
     const std::string expected = "CABJIKMLEDFHGWVUZYXTPONSRQ";
     std::string shown;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         shown.push_back(static_cast<char>(charAt(3 + i % 13, (i < 13 ? 0 : 40) + 6)));
     }
     EXPECT_EQ(shown, expected);
@@ -172,7 +172,7 @@ TEST_F(FrequencyListsTest, TotalOfATextWithoutLettersShowsZeros) {
 TEST_F(FrequencyListsTest, WideCountsPushTheStandardLetterRight) {
     CountArray counts{};
     OrderArray order{};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[i] = static_cast<std::int16_t>(i);
     }
     counts[0] = 123456;
@@ -188,7 +188,7 @@ TEST_F(FrequencyListsTest, NumbersNeverRunIntoTheOtherHalfOrTheNextRow) {
     // The widest count there can be: the number text is cut where the half ends.
     CountArray counts{};
     OrderArray order{};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[i] = static_cast<std::int16_t>(i);
         counts[i] = INT64_MAX;
     }

@@ -117,8 +117,8 @@ TEST_F(SuggestionsTest, FullKeyShowsOnlyAsterisks) {
     counts[4] = 5;
     counts[9] = 1;
     KeyTable key;
-    for (int i = 0; i < 26; ++i) {
-        key[i] = static_cast<char>('a' + (i + 3) % 26);
+    for (int i = 0; i < model::alphabetSize; ++i) {
+        key[i] = static_cast<char>('a' + (i + 3) % model::alphabetSize);
     }
     showSuggestions(englishFrequency, counts, 6, tolerance, key, heading);
     EXPECT_EQ(trimmedRow(3), "*  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  "

@@ -1,0 +1,217 @@
+#include "solver/doubtful_letters.h"
+
+#include "solver/cipher_layout.h"
+#include "solver/key_search.h"
+#include "solver/letters.h"
+#include "solver/reading_cost.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+
+namespace solver {
+
+namespace {
+
+// The reading's key as a permutation: the letters it gives, the cipher letters not in the
+// text given the plain letters left over, in alphabet order.
+Key fullKey(const std::array<char, 26>& key) {
+    Key full{};
+    std::array<bool, 26> taken{};
+    std::array<bool, 26> given{};
+    for (std::size_t c = 0; c < 26; ++c) {
+        const int plain = letterIndex(key[c]);
+        if (plain >= 0 && !taken[static_cast<std::size_t>(plain)]) {
+            full[c] = static_cast<std::uint8_t>(plain);
+            taken[static_cast<std::size_t>(plain)] = true;
+            given[c] = true;
+        }
+    }
+    std::size_t next = 0;
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (!given[c]) {
+            while (taken[next]) {
+                ++next;
+            }
+            full[c] = static_cast<std::uint8_t>(next);
+            taken[next] = true;
+        }
+    }
+    return full;
+}
+
+void swapLetters(Key& key, const std::pair<int, int>& swap) {
+    std::swap(key[static_cast<std::size_t>(swap.first)],
+              key[static_cast<std::size_t>(swap.second)]);
+}
+
+int readingCost(const LanguageModel& model, const CipherLayout& layout, const Key& key,
+                bool undivided) {
+    return undivided ? undividedCost(model, layout, key) : dividedCost(model, layout, key);
+}
+
+// How many swaps of an undivided text are scored by its split into words.
+constexpr std::size_t splitScoredSwaps = 40;
+
+// The nearest other reading found so far for one cipher letter.
+struct Nearest {
+    int delta = INT_MAX; // its cost less the reading's
+    Key key{};
+};
+
+// The word of a divided text around position at: the letters before and after it, up to
+// anything that is no letter.
+std::string wordAround(const std::string& plain, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && letterIndex(plain[start - 1]) >= 0) {
+        --start;
+    }
+    std::size_t end = at;
+    while (end < plain.size() && letterIndex(plain[end]) >= 0) {
+        ++end;
+    }
+    return plain.substr(start, end - start);
+}
+
+// The word of a divided text with the first occurrence of cipher letter c, as key reads it.
+std::string dividedWordWith(const std::string& text, const Key& key, int c) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (letterIndex(text[at]) == c) {
+            std::string plain = text;
+            for (char& letter : plain) {
+                const int cipher = letterIndex(letter);
+                if (cipher >= 0) {
+                    letter = static_cast<char>('a' + key[static_cast<std::size_t>(cipher)]);
+                }
+            }
+            return wordAround(plain, at);
+        }
+    }
+    return "";
+}
+
+// The word of an undivided text's best split under key that holds the first occurrence of
+// cipher letter c.
+std::string undividedWordWith(const LanguageModel& model, const CipherLayout& layout,
+                              const Key& key, int c) {
+    std::vector<std::uint8_t> plain;
+    plain.reserve(layout.letters.size());
+    for (const std::uint8_t letter : layout.letters) {
+        plain.push_back(key[letter]);
+    }
+    std::vector<int> starts;
+    bestSplitCost(model, plain, &starts);
+    const auto first = std::find(layout.letters.begin(), layout.letters.end(), c);
+    const int at = static_cast<int>(first - layout.letters.begin());
+    std::string word;
+    for (std::size_t w = 0; w < starts.size(); ++w) {
+        const int end =
+            w + 1 < starts.size() ? starts[w + 1] : static_cast<int>(layout.letters.size());
+        if (starts[w] <= at && at < end) {
+            for (int i = starts[w]; i < end; ++i) {
+                word += static_cast<char>('a' + plain[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+    return word;
+}
+
+// The swaps worth scoring: all of them for a divided text; for an undivided one, whose
+// every score is a split of the whole text, those that the running-text letter costs find
+// nearest.
+std::vector<std::pair<int, int>> swapsToScore(const LanguageModel& model,
+                                              const CipherLayout& layout, const Key& reading,
+                                              const std::array<int, 26>& pinned, bool undivided) {
+    std::vector<std::pair<int, int>> swaps = movablePairs(layout, pinned);
+    if (!undivided || swaps.size() <= splitScoredSwaps) {
+        return swaps;
+    }
+    const int running = runningCost(model, layout, reading);
+    std::vector<std::pair<int, std::size_t>> byRunning;
+    for (std::size_t i = 0; i < swaps.size(); ++i) {
+        Key swapped = reading;
+        swapLetters(swapped, swaps[i]);
+        byRunning.emplace_back(runningCost(model, layout, swapped) - running, i);
+    }
+    std::partial_sort(byRunning.begin(), byRunning.begin() + splitScoredSwaps, byRunning.end());
+    std::vector<std::pair<int, int>> nearest;
+    for (std::size_t i = 0; i < splitScoredSwaps; ++i) {
+        nearest.push_back(swaps[byRunning[i].second]);
+    }
+    return nearest;
+}
+
+// For each cipher letter of the text, the cheapest of the swapped readings that change it.
+std::array<Nearest, 26> nearestReadings(const LanguageModel& model, const CipherLayout& layout,
+                                        const Key& reading,
+                                        const std::vector<std::pair<int, int>>& swaps,
+                                        bool undivided) {
+    const int base = readingCost(model, layout, reading, undivided);
+    std::array<Nearest, 26> nearest{};
+    for (const std::pair<int, int>& swap : swaps) {
+        Key swapped = reading;
+        swapLetters(swapped, swap);
+        const int delta = readingCost(model, layout, swapped, undivided) - base;
+        for (const int letter : {swap.first, swap.second}) {
+            const std::size_t c = static_cast<std::size_t>(letter);
+            if (layout.present[c] && delta < nearest[c].delta) {
+                nearest[c] = {delta, swapped};
+            }
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
+                                            const std::array<char, 26>& key,
+                                            const std::array<char, 26>& fixed, bool undivided) {
+    const CipherLayout layout = layoutCipher(text);
+    const LanguageModel& model = LanguageModel::get();
+    const Key reading = fullKey(key);
+    std::array<int, 26> pinned;
+    for (std::size_t c = 0; c < 26; ++c) {
+        const int plain = letterIndex(fixed[c]);
+        pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
+    }
+    const std::array<Nearest, 26> nearest = nearestReadings(
+        model, layout, reading, swapsToScore(model, layout, reading, pinned, undivided), undivided);
+    const double margin = (undivided ? undividedDoubtMargin : dividedDoubtMargin) * costPerNat;
+    std::vector<DoubtfulLetter> doubts;
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (nearest[c].delta == INT_MAX || nearest[c].delta >= margin) {
+            continue;
+        }
+        DoubtfulLetter doubt;
+        doubt.cipher = static_cast<char>('A' + c);
+        doubt.given = static_cast<char>('a' + reading[c]);
+        doubt.alternative = static_cast<char>('a' + nearest[c].key[c]);
+        doubt.word = undivided
+                         ? undividedWordWith(model, layout, nearest[c].key, static_cast<int>(c))
+                         : dividedWordWith(text, nearest[c].key, static_cast<int>(c));
+        doubt.margin = nearest[c].delta / costPerNat;
+        doubts.push_back(doubt);
+    }
+    std::stable_sort(
+        doubts.begin(), doubts.end(),
+        [](const DoubtfulLetter& a, const DoubtfulLetter& b) { return a.margin < b.margin; });
+    if (doubts.size() > mostDoubts) {
+        doubts.resize(mostDoubts);
+    }
+    return doubts;
+}
+
+std::string doubtsText(const std::vector<DoubtfulLetter>& doubts) {
+    std::string text;
+    for (const DoubtfulLetter& doubt : doubts) {
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += std::string(1, doubt.cipher) + "=" + doubt.given + " (or " + doubt.alternative +
+                ": " + doubt.word + ")";
+    }
+    return text;
+}
+
+} // namespace solver

@@ -1,0 +1,47 @@
+// Saying where a reading may be wrong: the cipher letters whose plain letter the model
+// barely prefers to another one.
+//
+// The contract:
+// - Every reading one swap away from the given one (two cipher letters trading plain
+//   letters, or one cipher letter taking a plain letter that the reading does not use) is
+//   scored as the solver scores the text (by words, or by the best split into words when
+//   the text is undivided). A cipher letter of the text is doubtful when such a reading that
+//   changes it scores within the margin of the given reading (dividedDoubtMargin or
+//   undividedDoubtMargin), or better.
+// - Fixed letters (the caller's pins) are never doubtful and never change in a swap.
+// - Each doubtful letter is named once, with its nearest alternative and a word of the text
+//   as that alternative reads it (the first word the letter is in); the closest doubts come
+//   first, at most mostDoubts of them.
+// - A key here is as in solve.h: 26 characters, the lower-case plain letter of each cipher
+//   letter A to Z, 0 for a cipher letter that is not in the text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace solver {
+
+// How much less likely (in nats) a reading one swap away may be and still make the letters
+// it changes doubtful. An undivided text's readings are all less sure, so its margin is
+// narrower: wider, it would flag most right readings of short texts.
+constexpr double dividedDoubtMargin = 6.0;
+constexpr double undividedDoubtMargin = 3.0;
+constexpr std::size_t mostDoubts = 4;
+
+struct DoubtfulLetter {
+    char cipher = 0;      // upper case
+    char given = 0;       // the reading's plain letter
+    char alternative = 0; // the plain letter of the nearest other reading
+    std::string word;     // the first word with the letter, as the alternative reads it
+    double margin = 0;    // how much less likely that reading is, in nats (negative: likelier)
+};
+
+std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
+                                            const std::array<char, 26>& key,
+                                            const std::array<char, 26>& fixed, bool undivided);
+
+// "K=k (or v: lively); B=b (or f: fall)", for the unsure: line of a reading.
+std::string doubtsText(const std::vector<DoubtfulLetter>& doubts);
+
+} // namespace solver

@@ -1,0 +1,134 @@
+// The doubtful letters of a reading: a letter whose other reading is nearly as likely is
+// named with that reading and the word it makes; a plain reading of a long text has none;
+// pinned letters are never doubtful.
+#include "solver/doubtful_letters.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Plain letter a-z is enciphered as the letter at its place here.
+constexpr const char* cipherAlphabet = "QWERTYUIOPASDFGHJKLZXCVBNM";
+
+std::string encipher(const std::string& plain) {
+    std::string text = plain;
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = cipherAlphabet[c - 'a'];
+        }
+    }
+    return text;
+}
+
+char cipherOf(char plain) {
+    return cipherAlphabet[plain - 'a'];
+}
+
+// The key that reads the enciphered text as plain, with the plain letters swapped.
+std::array<char, 26> keyReading(const std::string& plain, char swapA, char swapB) {
+    std::array<char, 26> key{};
+    for (const char c : plain) {
+        if (c >= 'a' && c <= 'z') {
+            const char read = c == swapA ? swapB : c == swapB ? swapA : c;
+            key[static_cast<std::size_t>(cipherOf(c) - 'A')] = read;
+        }
+    }
+    return key;
+}
+
+const solver::DoubtfulLetter* doubtFor(const std::vector<solver::DoubtfulLetter>& doubts,
+                                       char cipher) {
+    for (const solver::DoubtfulLetter& doubt : doubts) {
+        if (doubt.cipher == cipher) {
+            return &doubt;
+        }
+    }
+    return nullptr;
+}
+
+struct Doubt {
+    const char* name;
+    const char* plain; // the true text
+    bool undivided;    // given as its letters alone, in groups of five
+    char truth;        // the letter read wrong
+    char wrong;        // what the reading makes of it
+    const char* word;  // the word the true letter makes, which the doubt must name
+};
+
+std::string inFives(const std::string& text) {
+    std::string out;
+    int inGroup = 0;
+    for (const char c : text) {
+        if (c < 'A' || c > 'Z') {
+            continue;
+        }
+        if (inGroup == 5) {
+            out += ' ';
+            inGroup = 0;
+        }
+        out += c;
+        ++inGroup;
+    }
+    return out;
+}
+
+class DoubtfulLetters : public ::testing::TestWithParam<Doubt> {};
+
+// A reading with one letter wrong names that letter, the letter it gives, the true letter
+// as its alternative and the word the true letter makes.
+TEST_P(DoubtfulLetters, NameTheLetterReadWrongAndTheWordOfItsAlternative) {
+    const Doubt& c = GetParam();
+    const std::string cipher = encipher(c.plain);
+    const std::string text = c.undivided ? inFives(cipher) : cipher;
+    const auto doubts =
+        solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {}, c.undivided);
+    const solver::DoubtfulLetter* doubt = doubtFor(doubts, cipherOf(c.truth));
+    ASSERT_NE(doubt, nullptr) << solver::doubtsText(doubts);
+    EXPECT_EQ(doubt->given, c.wrong);
+    EXPECT_EQ(doubt->alternative, c.truth);
+    EXPECT_EQ(doubt->word, c.word);
+    for (std::size_t i = 1; i < doubts.size(); ++i) {
+        EXPECT_LE(doubts[i - 1].margin, doubts[i].margin) << "the closest doubts first";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, DoubtfulLetters,
+    ::testing::Values(Doubt{"divided", "i do not consider her as meaning to wound my feelings",
+                            false, 'w', 'b', "wound"},
+                      Doubt{"undivided",
+                            "we break the laws of the game only when they do not see us", true, 'g',
+                            'c', "game"}),
+    [](const ::testing::TestParamInfo<Doubt>& info) { return std::string(info.param.name); });
+
+TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
+    const std::string plain =
+        "it is a truth universally acknowledged, that a single man in possession of a good "
+        "fortune, must be in want of a wife.";
+    const auto doubts =
+        solver::doubtfulLetters(encipher(plain), keyReading(plain, 0, 0), {}, false);
+    EXPECT_TRUE(doubts.empty()) << solver::doubtsText(doubts);
+}
+
+TEST(DoubtfulLetters, APinnedLetterIsNeverDoubtful) {
+    const std::string plain = "keep your eye on the ball";
+    const std::array<char, 26> key = keyReading(plain, 'b', 'w');
+    std::array<char, 26> fixed{};
+    fixed[static_cast<std::size_t>(cipherOf('b') - 'A')] = 'w';
+    EXPECT_NE(doubtFor(solver::doubtfulLetters(encipher(plain), key, {}, false), cipherOf('b')),
+              nullptr);
+    EXPECT_EQ(doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false), cipherOf('b')),
+              nullptr);
+}
+
+TEST(DoubtfulLetters, AreSaidAsLetterGivenAlternativeAndWord) {
+    const std::vector<solver::DoubtfulLetter> doubts = {{'K', 'k', 'v', "lively", 0.5},
+                                                        {'B', 'b', 'f', "fall", 1.5}};
+    EXPECT_EQ(solver::doubtsText(doubts), "K=k (or v: lively); B=b (or f: fall)");
+    EXPECT_EQ(solver::doubtsText({}), "");
+}
+
+} // namespace
