@@ -2,9 +2,10 @@
 # only the headers of the folders below it, and no static library links back to one that
 # links it. From the bottom: the platform; the screen library (solvara's and the list tools'
 # 80x25 cells); the model with its word lists (model/wordlist) and the solver; keywright's
-# kept sessions (keywright/session), shared by its faces; the faces (solvara's workbench,
-# keywright/tui, keywright/solve and the browser face), siblings that never include each
-# other, and the word-list tools lexsort and lexgrow (dictionary/sorter, dictionary/adder).
+# command line (keywright/options) and kept sessions (keywright/session), shared by its
+# faces; the faces (solvara's workbench, keywright/tui, keywright/solve and the browser
+# face), siblings that never include each other, and the word-list tools lexsort and lexgrow
+# (dictionary/sorter, dictionary/adder).
 
 # Fails the configuration when a source of folder (or the one source file it names) includes
 # a project header that does not begin with one of the allowed prefixes (standard headers, in
