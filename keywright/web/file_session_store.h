@@ -1,0 +1,30 @@
+// The session store of the program: the session files that keywright FILE keeps, one per
+// text under the user's state folder, read and written through the sessions library.
+#pragma once
+
+#include "keywright/web/session_store.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+namespace keywright::web {
+
+class FileSessionStore : public SessionStore {
+  public:
+    // The folder from XDG_STATE_HOME or HOME, as the terminal workbench finds it.
+    FileSessionStore();
+    explicit FileSessionStore(std::optional<std::filesystem::path> folder)
+        : folder_(std::move(folder)) {}
+
+    KeptRead read(std::string_view text, KeptKey& kept) override;
+    bool write(std::string_view text, const KeptKey& kept, std::string& error) override;
+    std::string describe() const override;
+
+  private:
+    std::optional<std::filesystem::path> folder_;
+    // One write at a time: two writes of one text would share the temporary file's name.
+    std::mutex writing_;
+};
+
+} // namespace keywright::web
