@@ -4,6 +4,7 @@
 
 #include "keywright/web/session_store.h"
 
+#include <array>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -23,8 +24,10 @@ class FileSessionStore : public SessionStore {
 
   private:
     std::optional<std::filesystem::path> folder_;
-    // One write at a time: two writes of one text would share the temporary file's name.
-    std::mutex writing_;
+    // One write of a text at a time: two would share the temporary file's name. Texts of
+    // different hashes are written side by side.
+    static constexpr std::size_t writeLocks = 64;
+    std::array<std::mutex, writeLocks> writing_;
 };
 
 } // namespace keywright::web

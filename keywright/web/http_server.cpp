@@ -13,6 +13,9 @@ namespace {
 constexpr int readTimeoutSeconds = 10;
 constexpr int keepAliveSeconds = 5;
 constexpr int stopWaitMs = 2000;
+// Connections waiting to be accepted: enough for many tabs and clients opening at once (the
+// library's own 5 lets a burst of them wait a second for a retry).
+constexpr int listenBacklog = 128;
 
 // SO_REUSEADDR alone: a restarted server gets its port back at once, and no other process can
 // take connections meant for it (as SO_REUSEPORT would let one of the same user).
@@ -62,7 +65,10 @@ bool HttpServer::bind(int port, std::string& error) {
     const auto makeServer = [this] {
         auto server = std::make_unique<httplib::Server>();
         server->new_task_queue = [] { return new httplib::ThreadPool(connectionThreads); };
-        server->set_socket_options(socketOptions);
+        server->set_socket_options([this](socket_t sock) {
+            socketOptions(sock);
+            lastSocket_ = sock;
+        });
         server->set_payload_max_length(requestBodyLimit);
         server->set_read_timeout(readTimeoutSeconds);
         server->set_keep_alive_timeout(keepAliveSeconds);
@@ -106,11 +112,13 @@ bool HttpServer::bind(int port, std::string& error) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port) + " (is it in use?)";
         return false;
     }
+    ::listen(lastSocket_, listenBacklog);
     port_ = port;
     app_.setPort(port);
     listeners_->servers.push_back(std::move(ipv4));
     auto ipv6 = makeServer();
     if (ipv6->bind_to_port("::1", port)) {
+        ::listen(lastSocket_, listenBacklog);
         listeners_->servers.push_back(std::move(ipv6));
     }
     return true;

@@ -36,6 +36,7 @@ class HttpServer {
     WebApp& app_;
     std::unique_ptr<Listeners> listeners_;
     int port_ = 0;
+    int lastSocket_ = -1; // the socket the last listener bound, as its options were set
     std::atomic<bool> serving_{false};
     std::atomic<bool> stopped_{false};
 };

@@ -1,6 +1,7 @@
 #include "keywright/web/serve_command.h"
 
 #include "keywright/web/access_check.h"
+#include "keywright/web/background_store.h"
 #include "keywright/web/file_session_store.h"
 #include "keywright/web/http_server.h"
 #include "keywright/web/serve_options.h"
@@ -88,7 +89,8 @@ int runServeCommand(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    FileSessionStore store;
+    FileSessionStore files;
+    BackgroundStore store(files);
     WebApp app(settings, store);
     HttpServer server(app);
     if (!server.bind(options.port, message)) {
