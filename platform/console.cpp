@@ -96,8 +96,8 @@ void consolePrintf(const char* format, ...) {
     consoleWrite(buffer);
 }
 
-void consoleFlush() {
-    std::fflush(stdout);
+bool consoleFlush() {
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
 
 } // namespace platform

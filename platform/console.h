@@ -10,7 +10,8 @@ void consolePutChar(char c);
 void consoleWrite(const char* text);
 // printf-style output through a fixed buffer (longer output is cut at 1023 bytes).
 void consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Makes sure every byte written in stream mode has reached standard output.
-void consoleFlush();
+// Makes sure every byte written in stream mode has reached standard output. False when
+// some byte written so far could not be (a full disk, a closed terminal).
+bool consoleFlush();
 
 } // namespace platform

@@ -127,14 +127,20 @@ bool resolveDosName(const char* name, char* out, std::size_t outSize) {
             }
         }
     }
-    // Of all the entries whose names match without regard to case, the first in byte
-    // order, whatever the spelling asked for: every program reaches the same file.
+    // The entry spelled exactly as asked, when there is one; else, of the entries whose
+    // names match without regard to case, the first in byte order.
     char best[256] = "";
     if (dir != nullptr) {
         while (const dirent* entry = ::readdir(dir)) {
-            if (::strcasecmp(entry->d_name, base) == 0 &&
-                (best[0] == '\0' || std::strcmp(entry->d_name, best) < 0) &&
-                std::strlen(entry->d_name) < sizeof best) {
+            if (::strcasecmp(entry->d_name, base) != 0 ||
+                std::strlen(entry->d_name) >= sizeof best) {
+                continue;
+            }
+            if (std::strcmp(entry->d_name, base) == 0) {
+                std::strcpy(best, entry->d_name);
+                break;
+            }
+            if (best[0] == '\0' || std::strcmp(entry->d_name, best) < 0) {
                 std::strcpy(best, entry->d_name);
             }
         }

@@ -25,11 +25,11 @@ struct DosFile {
 };
 
 // Finds the file an existing name refers to: the entry of its directory whose name matches
-// the last part of name without regard to case. When several entries match (03.dct and
-// 03.DCT), the first of them in byte order is taken (capitals before small letters),
-// whatever the spelling asked for, so every program reaches the same file. When the
-// directory cannot be listed, the name itself if it exists. Writes the path found into out
-// (at most outSize bytes with the terminator); false with errno set when there is none.
+// the last part of name without regard to case. An entry spelled exactly as asked wins;
+// otherwise, when several entries match (03.dct and 03.DCT asked for as 03.Dct), the first
+// of them in byte order is taken (capitals before small letters). When the directory
+// cannot be listed, the name itself if it exists. Writes the path found into out (at most
+// outSize bytes with the terminator); false with errno set when there is none.
 bool resolveDosName(const char* name, char* out, std::size_t outSize);
 
 // Opens for reading; false with errno set on failure (EISDIR for a directory).

@@ -304,7 +304,81 @@ void KeyDecoder::feed(unsigned char byte) {
     decodeHeld();
 }
 
+void KeyDecoder::keepClick(int row, int column) {
+    if (clickCount_ >= clicks_.size()) {
+        return; // clicks far ahead of the reader: the key is not given either
+    }
+    clicks_[(clickHead_ + clickCount_) % clicks_.size()] = MouseClick{row, column};
+    ++clickCount_;
+    emitKey(scancode::mouseClick);
+}
+
+bool KeyDecoder::takeClick(MouseClick& click) {
+    if (clickCount_ == 0) {
+        return false;
+    }
+    click = clicks_[clickHead_];
+    clickHead_ = (clickHead_ + 1) % clicks_.size();
+    --clickCount_;
+    return true;
+}
+
+// A mouse report held whole or in part: true when the held bytes are one (a finished report
+// is then taken, a press of the first button kept as a click).
+bool KeyDecoder::decodeMouseReport() {
+    if (!mouse_ || heldLength_ < 3 || held_[1] != '[') {
+        return false;
+    }
+    // The button's bits beyond the button itself: Shift, Alt and Ctrl are still a press;
+    // motion and the wheel are not.
+    constexpr int modifierBits = 4 | 8 | 16;
+    if (held_[2] == 'M') {
+        // CSI M and three bytes: the button, the column and the row, each plus 32.
+        constexpr std::size_t reportLength = 6;
+        constexpr int offset = 32;
+        if (heldLength_ < reportLength) {
+            return true;
+        }
+        const int button = held_[3] - offset;
+        if ((button & ~modifierBits) == 0 && held_[4] > offset && held_[5] > offset) {
+            keepClick(held_[5] - offset - 1, held_[4] - offset - 1);
+        }
+        heldLength_ = 0;
+        return true;
+    }
+    if (held_[2] != '<') {
+        return false;
+    }
+    const unsigned char last = held_[heldLength_ - 1];
+    if (!isFinal(last)) {
+        return false; // still arriving, or broken: as any other sequence
+    }
+    // CSI < button ; column ; row, then M for a press or m for a release.
+    int numbers[3] = {0, 0, 0};
+    int field = 0;
+    bool wellFormed = last == 'M' || last == 'm';
+    for (std::size_t i = 3; i + 1 < heldLength_ && wellFormed; ++i) {
+        const unsigned char c = held_[i];
+        if (c == ';' && field < 2) {
+            ++field;
+        } else if (c >= '0' && c <= '9' && numbers[field] < 10000) {
+            numbers[field] = numbers[field] * 10 + (c - '0');
+        } else {
+            wellFormed = false;
+        }
+    }
+    if (wellFormed && field == 2 && last == 'M' && (numbers[0] & ~modifierBits) == 0 &&
+        numbers[1] > 0 && numbers[2] > 0) {
+        keepClick(numbers[2] - 1, numbers[1] - 1);
+    }
+    heldLength_ = 0;
+    return true;
+}
+
 void KeyDecoder::decodeHeld() {
+    if (decodeMouseReport()) {
+        return;
+    }
     std::uint8_t scan = 0;
     switch (lookup(scan)) {
     case Match::Exact:

@@ -11,6 +11,9 @@ namespace platform {
 
 constexpr std::size_t keySequenceMax = 16;
 constexpr std::size_t keyBindingMax = 400;
+// The decoded key bytes held for next(): room for what the terminal's longest read (64 bytes,
+// each at most two key bytes) and a held sequence give before anything is taken.
+constexpr std::size_t decodedKeyMax = 256;
 
 // One escape sequence and the scan code of the key it stands for.
 struct KeyBinding {
@@ -21,12 +24,22 @@ struct KeyBinding {
 
 // PC scan codes of the extended keys.
 namespace scancode {
-constexpr std::uint8_t f1 = 59, shiftF1 = 84, ctrlF1 = 94, altF1 = 104;
+constexpr std::uint8_t f1 = 59, f10 = 68, shiftF1 = 84, shiftF4 = 87, ctrlF1 = 94, altF1 = 104;
 constexpr std::uint8_t f11 = 133, f12 = 134, shiftF11 = 135, shiftF12 = 136, ctrlF11 = 137,
                        ctrlF12 = 138, altF11 = 139, altF12 = 140;
 constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80,
                        pageDown = 81, insert = 82, del = 83;
+// Shift-Tab, and Enter as the keypad's Enter sends it (the PC's code of the Enter key).
+constexpr std::uint8_t backTab = 15, keypadEnter = 28;
+// No key of the PC: a mouse click, its place kept by the decoder (KeyDecoder::takeClick).
+constexpr std::uint8_t mouseClick = 255;
 } // namespace scancode
+
+// Where a mouse button was pressed, from 0.
+struct MouseClick {
+    int row = 0;
+    int column = 0;
+};
 
 // The scan code of function key `number` (1..12) with the modifier of an xterm-style
 // sequence (1 none, 2 Shift, 3 Alt, 5 Ctrl); 0 when DOS has no code for it.
@@ -69,6 +82,13 @@ class KeyDecoder {
     // and the Esc/Alt alternates for F1..F10 and Shift-F1..Shift-F4.
     void addBuiltinSequences(ShiftedKeys family = ShiftedKeys::Modifier);
     std::size_t bindingCount() const { return count_; }
+    // Mouse reports (the SGR form CSI < b;x;y M and the older CSI M bxy) are read: a press of
+    // the first button gives the key scancode::mouseClick, its place kept for takeClick;
+    // every other report is swallowed whole. Without this, mouse reports are unknown
+    // sequences (swallowed too, the older form's three bytes after CSI M standing as keys).
+    void readMouseReports() { mouse_ = true; }
+    // The place of the oldest mouseClick key given out and not yet taken; false when none.
+    bool takeClick(MouseClick& click);
 
     // One byte from the terminal.
     void feed(unsigned char byte);
@@ -91,15 +111,21 @@ class KeyDecoder {
     void startFresh(unsigned char byte);
     bool unknownSequenceComplete() const;
     bool unknownSequenceBroken() const;
+    bool decodeMouseReport();
+    void keepClick(int row, int column);
 
     std::array<KeyBinding, keyBindingMax> bindings_{};
     std::size_t count_ = 0;
     std::array<unsigned char, keySequenceMax> held_{};
     std::size_t heldLength_ = 0;
     bool discarding_ = false;
-    std::array<unsigned char, 64> out_{};
+    std::array<unsigned char, decodedKeyMax> out_{};
     std::size_t outHead_ = 0;
     std::size_t outCount_ = 0;
+    bool mouse_ = false;
+    std::array<MouseClick, 16> clicks_{};
+    std::size_t clickHead_ = 0;
+    std::size_t clickCount_ = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,11 @@
-// The presenter: the 80x25 image drawn through curses, only the cells that changed since
-// the last time; colours from the attribute bytes, the cursor's place and shape, and a
-// plain notice in place of the screen while the terminal is smaller than 80x25.
+// The presenter of the 80x25 image: the image as a fixed-size grid of cells (the code page
+// 437 character and the attribute byte each cell shows), drawn through curses by the
+// platform's presenter, only the cells that changed since the last time; colours from the
+// attribute bytes, the cursor's place and shape, and a plain notice in place of the screen
+// while the terminal is smaller than 80x25.
 #include "cp437.h"
+#include "platform/cell_grid.h"
+#include "platform/cell_presenter.h"
 #include "platform/video.h"
 #include "terminal_internal.h"
 
@@ -19,8 +23,8 @@ namespace {
 
 enum class CursorLook { Unknown, Hidden, Block, Underline };
 
-std::array<std::uint8_t, screenBytes> shadow{};
-bool shadowValid = false;
+CellGrid<std::uint8_t> image(screenColumns, screenRows);
+CellPresenter<std::uint8_t> presenter;
 bool noticeShown = false;
 bool unicode = false;
 bool colour = false;
@@ -118,7 +122,7 @@ void measureAfterResize() {
         resizeterm(size.ws_row, size.ws_col);
     }
     clearok(curscr, TRUE);
-    shadowValid = false;
+    presenter.invalidate();
 }
 
 void showNotice() {
@@ -128,7 +132,7 @@ void showNotice() {
     addstr("Keywright needs a terminal of at least 80 x 25 - please enlarge this window.");
     refresh();
     noticeShown = true;
-    shadowValid = false;
+    presenter.invalidate();
 }
 
 CursorLook wantedCursor() {
@@ -176,7 +180,7 @@ void startPresenter() {
     const char* back = terminfoString("Se");
     cursorStyleBack = back != nullptr && cursorStyleSet != nullptr ? back : "";
     cursorLook = CursorLook::Unknown;
-    shadowValid = false;
+    presenter.invalidate();
     noticeShown = false;
 }
 
@@ -201,29 +205,25 @@ bool presentImage() {
         return false;
     }
     const VideoState& v = video();
-    if (noticeShown || !shadowValid) {
+    if (noticeShown || !presenter.valid()) {
         erase();
         noticeShown = false;
-        shadowValid = false;
+        presenter.invalidate();
     }
     for (int row = 0; row < screenRows; ++row) {
         std::uint8_t previousShown = 7;
         for (int column = 0; column < screenColumns; ++column) {
-            const int offset = (row * screenColumns + column) * 2;
-            const std::uint8_t character = v.memory[static_cast<std::size_t>(offset)];
-            const std::uint8_t attribute = shownAttribute(
-                character, v.memory[static_cast<std::size_t>(offset + 1)], previousShown);
+            const auto offset = static_cast<std::size_t>((row * screenColumns + column) * 2);
+            const std::uint8_t character = v.memory[offset];
+            const std::uint8_t attribute =
+                shownAttribute(character, v.memory[offset + 1], previousShown);
             previousShown = attribute;
-            if (shadowValid && shadow[static_cast<std::size_t>(offset)] == character &&
-                shadow[static_cast<std::size_t>(offset + 1)] == attribute) {
-                continue;
-            }
-            drawCell(row, column, character, attribute);
-            shadow[static_cast<std::size_t>(offset)] = character;
-            shadow[static_cast<std::size_t>(offset + 1)] = attribute;
+            image.put(row, column, character, attribute);
         }
     }
-    shadowValid = true;
+    presenter.draw(image, [](int row, int column, const GridCell<std::uint8_t>& cell) {
+        drawCell(row, column, static_cast<unsigned char>(cell.glyph), cell.style);
+    });
     const CursorLook look = wantedCursor();
     if (look != CursorLook::Hidden) {
         move(v.cursorRow, v.cursorColumn);

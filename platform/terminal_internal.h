@@ -11,8 +11,8 @@
 
 namespace platform::detail {
 
-// Installs (once) handlers that give the terminal back before the program ends on SIGTERM,
-// SIGHUP, SIGINT, SIGQUIT or a crash signal, and around a stop (SIGTSTP / SIGCONT).
+// Installs (once) handlers that give the terminal back before the program ends on exit,
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT or a crash signal, and around a stop (SIGTSTP / SIGCONT).
 void installRestoreHandlers();
 
 // The modes to put standard input back into on the way out (nullptr: nothing to restore),

@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -54,18 +55,13 @@ class KeyLook {
         }
     }
 
-    void handOver() { detail::keepTypedAhead(kept_.data(), count_); }
+    void handOver() { detail::keepTypedAhead(kept_.data(), kept_.size()); }
 
   private:
-    // Whole keys only: an extended key's two bytes go in together or not at all.
-    void keep(unsigned char byte) {
-        if (count_ < kept_.size() && !(byte == 0 && count_ + 2 > kept_.size())) {
-            kept_[count_++] = byte;
-        }
-    }
+    // Every key typed meanwhile is kept, however many: none is dropped.
+    void keep(unsigned char byte) { kept_.push_back(byte); }
 
-    std::array<unsigned char, 32> kept_{};
-    std::size_t count_ = 0;
+    std::vector<unsigned char> kept_;
     bool scanDue_ = false;
 };
 

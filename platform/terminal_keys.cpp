@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::detail {
 namespace {
@@ -54,9 +55,7 @@ class TerminalKeySource final : public KeySource {
     }
 
     void keepTypedAhead(const unsigned char* bytes, std::size_t count) {
-        for (std::size_t i = 0; i < count && typedAheadCount_ < typedAhead_.size(); ++i) {
-            typedAhead_[typedAheadCount_++] = bytes[i];
-        }
+        typedAhead_.insert(typedAhead_.end(), bytes, bytes + count);
     }
 
   private:
@@ -81,17 +80,17 @@ class TerminalKeySource final : public KeySource {
     }
 
     int queued() {
-        if (typedAheadTaken_ < typedAheadCount_) {
+        if (typedAheadTaken_ < typedAhead_.size()) {
             return typedAhead_[typedAheadTaken_++];
         }
         typedAheadTaken_ = 0;
-        typedAheadCount_ = 0;
+        typedAhead_.clear();
         return decoder_.next();
     }
 
     void dropQueued() {
         typedAheadTaken_ = 0;
-        typedAheadCount_ = 0;
+        typedAhead_.clear();
         while (decoder_.next() >= 0) {
         }
     }
@@ -110,8 +109,7 @@ class TerminalKeySource final : public KeySource {
     KeyDecoder decoder_;
     bool prepared_ = false;
     bool scanDue_ = false;
-    std::array<unsigned char, 64> typedAhead_{};
-    std::size_t typedAheadCount_ = 0;
+    std::vector<unsigned char> typedAhead_;
     std::size_t typedAheadTaken_ = 0;
 };
 

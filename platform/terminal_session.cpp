@@ -5,6 +5,7 @@
 #include "platform/terminal.h"
 
 #include "platform/shown_name.h"
+#include "platform/utf8.h"
 #include "platform/video.h"
 #include "terminal_internal.h"
 
@@ -84,19 +85,9 @@ void ringTerminalBell() {
 }
 
 void putUtf8(char32_t code) {
-    char bytes[4];
-    int length = 0;
-    if (code < 0x80) {
-        bytes[length++] = static_cast<char>(code);
-    } else if (code < 0x800) {
-        bytes[length++] = static_cast<char>(0xC0 | (code >> 6));
-        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        bytes[length++] = static_cast<char>(0xE0 | (code >> 12));
-        bytes[length++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
-    }
-    std::fwrite(bytes, 1, static_cast<std::size_t>(length), stdout);
+    std::string bytes;
+    appendUtf8(bytes, code);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 // The final image on the normal screen as plain text, the cursor where the image's is.

@@ -1,9 +1,11 @@
-// Giving the terminal back on the signals that end or stop the program. The handlers use
-// only async-signal-safe calls: tcsetattr, write, sigaction, sigprocmask and raise.
+// Giving the terminal back on every way out that skips the program's own stop: exit, and the
+// signals that end or stop the program. The handlers use only async-signal-safe calls:
+// tcsetattr, write, sigaction, sigprocmask and raise.
 #include "terminal_internal.h"
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <signal.h>
 #include <unistd.h>
@@ -59,6 +61,10 @@ void onStop(int /*signalNumber*/) {
         redrawPending = 1;
     }
     errno = savedErrno;
+}
+
+void onExit() {
+    restoreTerminalNow();
 }
 
 void onResize(int /*signalNumber*/) {
@@ -120,6 +126,7 @@ void installRestoreHandlers() {
         return;
     }
     handlersInstalled = true;
+    std::atexit(onExit);
     for (int signalNumber : endingSignals) {
         struct sigaction previous {};
         sigaction(signalNumber, nullptr, &previous);

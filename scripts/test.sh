@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYWRIGHT_TESTS=ON -DKEYWRIGHT_BENCH=ON >/dev/null
 cmake --build build -j "$(nproc)"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# A build without GoogleTest has no tests: that is a failure here, never a pass.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,9 +1,9 @@
 #include "solver/key_search.h"
 
-#include "solver/hill_climb.h"
 #include "solver/random.h"
+#include "solver/running_scorer.h"
 #include "solver/seed_words.h"
-#include "solver/swap_scorer.h"
+#include "solver/word_scorer.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -18,46 +18,9 @@ namespace {
 
 // Random kicks (two swaps each) tried from each restart's climb before it is done.
 constexpr int kicksPerRestart = 8;
-constexpr int swapsPerKick = 2;
 
 // English letters commonest first: the start of an undivided text's first restart.
 constexpr const char* englishOrder = "etaoinsrhldcumfpgwybvkxjqz";
-
-// A full key: the fixed letters, then the wished letters where their plain letters are still
-// free, then the remaining plain letters in the order given.
-Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
-            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder) {
-    Key key{};
-    std::array<bool, 26> assigned{};
-    std::array<bool, 26> taken{};
-    for (std::size_t c = 0; c < 26; ++c) {
-        if (fixed[c] >= 0) {
-            key[c] = static_cast<std::uint8_t>(fixed[c]);
-            assigned[c] = true;
-            taken[static_cast<std::size_t>(fixed[c])] = true;
-        }
-    }
-    for (std::size_t c = 0; c < 26; ++c) {
-        if (!assigned[c] && wished[c] >= 0 && !taken[static_cast<std::size_t>(wished[c])]) {
-            key[c] = static_cast<std::uint8_t>(wished[c]);
-            assigned[c] = true;
-            taken[static_cast<std::size_t>(wished[c])] = true;
-        }
-    }
-    std::size_t next = 0;
-    for (const int c : cipherOrder) {
-        if (assigned[static_cast<std::size_t>(c)]) {
-            continue;
-        }
-        while (taken[static_cast<std::size_t>(plainOrder[next])]) {
-            ++next;
-        }
-        key[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(plainOrder[next]);
-        taken[static_cast<std::size_t>(plainOrder[next])] = true;
-        assigned[static_cast<std::size_t>(c)] = true;
-    }
-    return key;
-}
 
 std::vector<int> shuffled(Random& random) {
     std::vector<int> order(26);
@@ -118,15 +81,18 @@ class Search {
     }
 
   private:
-    bool cutShort() const {
-        if (setup_.cancel != nullptr && setup_.cancel->load(std::memory_order_relaxed)) {
-            return true;
+    // Each thread runs restarts until the search stops, scoring by words or, for undivided
+    // text, by the running-text letter sequences.
+    void work() {
+        if (setup_.undivided) {
+            workWith<RunningScorer>();
+        } else {
+            workWith<WordScorer>();
         }
-        return std::chrono::steady_clock::now() >= setup_.deadline;
     }
 
-    void work() {
-        SwapScorer scorer(model_, *setup_.layout, setup_.undivided);
+    template <typename Scorer> void workWith() {
+        Scorer scorer(model_, *setup_.layout);
         std::vector<std::pair<int, int>> pairs = pairs_;
         for (;;) {
             int index = 0;
@@ -141,8 +107,7 @@ class Search {
             const LocalBest best = restart(index, scorer, pairs, interrupted);
             std::lock_guard<std::mutex> lock(mutex_);
             if (interrupted) {
-                stopAs(setup_.cancel != nullptr && setup_.cancel->load() ? SearchEnd::Cancelled
-                                                                         : SearchEnd::TimeUp);
+                stopAs(cancelled(setup_) ? SearchEnd::Cancelled : SearchEnd::TimeUp);
                 return;
             }
             finished_.emplace(index, best);
@@ -181,7 +146,8 @@ class Search {
         }
     }
 
-    LocalBest restart(int index, SwapScorer& scorer, std::vector<std::pair<int, int>>& pairs,
+    template <typename Scorer>
+    LocalBest restart(int index, Scorer& scorer, std::vector<std::pair<int, int>>& pairs,
                       bool& interrupted) {
         Random random(setup_.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index));
         // The climb shuffles the pairs in place: each restart starts from the same order, so
@@ -202,27 +168,13 @@ class Search {
         }
         scorer.reset(fillKey(setup_.fixed, wished, cipherOrder, plainOrder));
         auto stop = [this, &interrupted] {
-            if (cutShort()) {
+            if (cutShort(setup_)) {
                 interrupted = true;
             }
             return interrupted;
         };
         climb(scorer, pairs, random, stop);
-        LocalBest best{scorer.cost(), scorer.key()};
-        for (int kick = 0; kick < kicksPerRestart && !interrupted && !pairs.empty(); ++kick) {
-            for (int s = 0; s < swapsPerKick; ++s) {
-                const auto& [x, y] = pairs[random.below(static_cast<std::uint32_t>(pairs.size()))];
-                scorer.costAfterSwap(x, y);
-                scorer.acceptSwap();
-            }
-            climb(scorer, pairs, random, stop);
-            if (scorer.cost() < best.cost) {
-                best = LocalBest{scorer.cost(), scorer.key()};
-            } else {
-                scorer.reset(best.key);
-            }
-        }
-        return best;
+        return kickAndClimb(scorer, pairs, random, kicksPerRestart, stop, [](const LocalBest&) {});
     }
 
     const SearchSetup& setup_;
@@ -242,6 +194,14 @@ class Search {
 };
 
 } // namespace
+
+bool cancelled(const SearchSetup& setup) {
+    return setup.cancel != nullptr && setup.cancel->load(std::memory_order_relaxed);
+}
+
+bool cutShort(const SearchSetup& setup) {
+    return cancelled(setup) || std::chrono::steady_clock::now() >= setup.deadline;
+}
 
 std::vector<std::pair<int, int>> movablePairs(const CipherLayout& layout,
                                               const std::array<int, 26>& fixed) {

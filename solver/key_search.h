@@ -3,6 +3,8 @@
 // and gathered in restart order so that the outcome does not depend on the threads' timing.
 #pragma once
 
+#include "solver/fill_key.h"
+#include "solver/hill_climb.h"
 #include "solver/reading_cost.h"
 
 #include <array>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace solver {
-
-constexpr int freeLetter = -1;
 
 struct SearchSetup {
     const CipherLayout* layout = nullptr;
@@ -25,12 +25,11 @@ struct SearchSetup {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-struct LocalBest {
-    int cost = 0;
-    Key key{};
-};
-
 enum class SearchEnd { Confirmed, Exhausted, TimeUp, Cancelled };
+
+// True when the search must end now: the deadline has passed or *cancel is true.
+bool cutShort(const SearchSetup& setup);
+bool cancelled(const SearchSetup& setup);
 
 struct SearchOutcome {
     SearchEnd end = SearchEnd::Exhausted;

@@ -1,12 +1,12 @@
 #include "solver/solve.h"
 
 #include "solver/cipher_layout.h"
-#include "solver/hill_climb.h"
+#include "solver/fill_key.h"
 #include "solver/key_search.h"
 #include "solver/letters.h"
-#include "solver/random.h"
+#include "solver/near_misses.h"
 #include "solver/reading_cost.h"
-#include "solver/split_scorer.h"
+#include "solver/split_polish.h"
 
 #include <algorithm>
 #include <thread>
@@ -15,11 +15,6 @@ namespace solver {
 
 namespace {
 
-// Undivided texts: how many of the search's best distinct keys get the last climb by the
-// best split into words.
-constexpr std::size_t splitClimbs = 3;
-// and how many random kicks the best of them gets after that.
-constexpr int splitKicks = 12;
 constexpr double tenthsPerNat = 10.0;
 
 std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& layout,
@@ -47,19 +42,51 @@ std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& lay
     return fixed;
 }
 
-// Adds the key unless a key that reads the text the same way is there already.
-void addDistinct(const CipherLayout& layout, std::vector<LocalBest>& keys, const LocalBest& key) {
-    for (const LocalBest& known : keys) {
-        if (sameReading(layout, known.key, key.key)) {
-            return;
-        }
+SearchSetup searchSetup(const Request& request, const CipherLayout& layout,
+                        const std::array<int, 26>& fixed, bool undivided,
+                        std::chrono::steady_clock::time_point started) {
+    SearchSetup setup;
+    setup.layout = &layout;
+    setup.undivided = undivided;
+    setup.fixed = fixed;
+    setup.seed = request.seed;
+    setup.threads = request.threads > 0
+                        ? request.threads
+                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (request.timeLimitMs > 0) {
+        setup.deadline = started + std::chrono::milliseconds(request.timeLimitMs);
     }
-    keys.push_back(key);
+    setup.cancel = request.cancel;
+    return setup;
 }
 
-void sortByCost(std::vector<LocalBest>& keys) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const LocalBest& a, const LocalBest& b) { return a.cost < b.cost; });
+Outcome outcomeOf(SearchEnd end) {
+    switch (end) {
+    case SearchEnd::Confirmed:
+        return Outcome::Solved;
+    case SearchEnd::Exhausted:
+        return Outcome::Unconfirmed;
+    case SearchEnd::TimeUp:
+        return Outcome::TimeUp;
+    case SearchEnd::Cancelled:
+        return Outcome::Cancelled;
+    }
+    return Outcome::Unconfirmed;
+}
+
+// The restarts' keys that read the text differently, cheapest first. When the search was
+// cut short before any restart finished, the key of the fixed letters alone stands for them.
+std::vector<LocalBest> distinctOptima(const CipherLayout& layout, const SearchOutcome& outcome,
+                                      const std::array<int, 26>& fixed) {
+    std::vector<LocalBest> distinct;
+    for (const LocalBest& best : outcome.optima) {
+        addDistinct(layout, distinct, best);
+    }
+    sortByCost(distinct);
+    if (distinct.empty()) {
+        distinct.push_back({0, fixedLettersKey(fixed)});
+    }
+    return distinct;
 }
 
 Reading readingOf(const CipherLayout& layout, const LocalBest& best) {
@@ -85,120 +112,25 @@ Result solve(const Request& request) {
     result.undivided = request.division == Division::Undivided ||
                        (request.division == Division::Auto && looksUndivided(layout));
 
-    SearchSetup setup;
-    setup.layout = &layout;
-    setup.undivided = result.undivided;
-    setup.fixed = fixed;
-    setup.seed = request.seed;
-    setup.threads = request.threads > 0
-                        ? request.threads
-                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    if (request.timeLimitMs > 0) {
-        setup.deadline = started + std::chrono::milliseconds(request.timeLimitMs);
-    }
-    setup.cancel = request.cancel;
+    const SearchSetup setup = searchSetup(request, layout, fixed, result.undivided, started);
     const SearchOutcome outcome = searchKeys(setup);
     result.restarts = static_cast<int>(outcome.optima.size());
-    switch (outcome.end) {
-    case SearchEnd::Confirmed:
-        result.outcome = Outcome::Solved;
-        break;
-    case SearchEnd::Exhausted:
-        result.outcome = Outcome::Unconfirmed;
-        break;
-    case SearchEnd::TimeUp:
-        result.outcome = Outcome::TimeUp;
-        break;
-    case SearchEnd::Cancelled:
-        result.outcome = Outcome::Cancelled;
-        break;
-    }
-
-    const LanguageModel& model = LanguageModel::get();
-    std::vector<LocalBest> distinct;
-    for (const LocalBest& best : outcome.optima) {
-        addDistinct(layout, distinct, best);
-    }
-    sortByCost(distinct);
-    if (distinct.empty()) {
-        // Cut short before any restart finished: the readings start from the fixed letters.
-        Key key{};
-        std::array<bool, 26> taken{};
-        for (std::size_t c = 0; c < 26; ++c) {
-            if (fixed[c] >= 0) {
-                key[c] = static_cast<std::uint8_t>(fixed[c]);
-                taken[static_cast<std::size_t>(fixed[c])] = true;
-            }
-        }
-        std::size_t next = 0;
-        for (std::size_t c = 0; c < 26; ++c) {
-            if (fixed[c] < 0) {
-                while (taken[next]) {
-                    ++next;
-                }
-                key[c] = static_cast<std::uint8_t>(next);
-                taken[next] = true;
-            }
-        }
-        distinct.push_back({0, key});
-    }
+    result.outcome = outcomeOf(outcome.end);
 
     // The final costs: the best split into words for undivided texts (after a last climb
     // under it), the word costs as searched for divided ones.
     std::vector<std::pair<int, int>> pairs = movablePairs(layout, fixed);
-    std::vector<LocalBest> finals;
+    std::vector<LocalBest> finals = distinctOptima(layout, outcome, fixed);
     if (result.undivided) {
-        SplitScorer scorer(model, layout);
-        Random random(request.seed);
+        finals = polishBySplit(setup, finals, pairs);
         // The last climbs, too, end at the time limit or when cancelled.
-        auto cutShort = [&setup] {
-            return (setup.cancel != nullptr && setup.cancel->load(std::memory_order_relaxed)) ||
-                   std::chrono::steady_clock::now() >= setup.deadline;
-        };
-        for (std::size_t i = 0; i < distinct.size(); ++i) {
-            scorer.reset(distinct[i].key);
-            if (i < splitClimbs) {
-                climb(scorer, pairs, random, cutShort);
-            }
-            addDistinct(layout, finals, {scorer.cost(), scorer.key()});
-        }
-        // Random kicks from the best: two swaps, then the climb again, kept when better.
-        sortByCost(finals);
-        LocalBest best = finals.front();
-        for (int kick = 0; kick < splitKicks && !cutShort() && !pairs.empty(); ++kick) {
-            scorer.reset(best.key);
-            for (int s = 0; s < 2; ++s) {
-                const auto& [x, y] = pairs[random.below(static_cast<std::uint32_t>(pairs.size()))];
-                scorer.costAfterSwap(x, y);
-                scorer.acceptSwap();
-            }
-            climb(scorer, pairs, random, cutShort);
-            if (scorer.cost() < best.cost) {
-                best = {scorer.cost(), scorer.key()};
-                addDistinct(layout, finals, best);
-            }
-        }
-        if (cutShort() &&
+        if (cutShort(setup) &&
             (result.outcome == Outcome::Solved || result.outcome == Outcome::Unconfirmed)) {
-            result.outcome = setup.cancel != nullptr && setup.cancel->load() ? Outcome::Cancelled
-                                                                             : Outcome::TimeUp;
+            result.outcome = cancelled(setup) ? Outcome::Cancelled : Outcome::TimeUp;
         }
-    } else {
-        finals = distinct;
     }
-    sortByCost(finals);
-
-    // The near misses of the best key (one swap away) compete for the places after it.
     if (request.top > 1) {
-        const LocalBest best = finals.front();
-        for (const auto& [x, y] : pairs) {
-            LocalBest near = best;
-            std::swap(near.key[static_cast<std::size_t>(x)], near.key[static_cast<std::size_t>(y)]);
-            near.cost = result.undivided ? undividedCost(model, layout, near.key)
-                                         : dividedCost(model, layout, near.key);
-            addDistinct(layout, finals, near);
-        }
-        sortByCost(finals);
+        addNearMisses(layout, pairs, result.undivided ? undividedCost : dividedCost, finals);
     }
     const std::size_t wanted = static_cast<std::size_t>(std::max(1, request.top));
     for (std::size_t i = 0; i < finals.size() && i < wanted; ++i) {

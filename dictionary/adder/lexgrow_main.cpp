@@ -10,12 +10,45 @@
 #include "screen/screen.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Exit statuses: the whole text scanned (or the usage text shown), a failure, and the
+// answers ended before the text did.
+constexpr int wholeTextStatus = 0;
+constexpr int failedStatus = 1;
+constexpr int answersEndedStatus = 2;
+
+// The scan of the text, and its exit status. A run whose output could not be written
+// fails, whatever else it did: its questions and reports were not seen.
+int scanFile(platform::DosFile& text) {
+    platform::setKeySource(&platform::streamKeySource());
+    const ScanEnd end = scanText(text);
+    if (!platform::consoleFlush()) {
+        std::fprintf(stderr, "lexgrow: standard output cannot be written (%s)\n",
+                     std::strerror(errno));
+        return failedStatus;
+    }
+    switch (end) {
+    case ScanEnd::WholeText:
+        return wholeTextStatus;
+    case ScanEnd::AnswersEnded:
+        return answersEndedStatus;
+    case ScanEnd::OutputFailed:
+    case ScanEnd::Failed:
+        break;
+    }
+    return failedStatus;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     platform::resetVideo();
     clearScreen();
-    int status = 0;
+    int status = wholeTextStatus;
     if (argc != 2) {
         platform::consoleWrite("\nUsage LEXGROW filename\n");
         platform::consoleWrite("\nwhere filename is a standard, unformatted, text file.\n\n");
@@ -34,10 +67,9 @@ int main(int argc, char** argv) {
                                         std::strerror(reason));
             }
             platform::ringBell();
-            status = 1;
+            status = failedStatus;
         } else {
-            platform::setKeySource(&platform::streamKeySource());
-            status = scanText(text);
+            status = scanFile(text);
             platform::dosClose(text);
         }
     }

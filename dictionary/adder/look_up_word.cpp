@@ -56,10 +56,15 @@ ListState look(ListInRun& list, const char* name, int length) {
 LookUpResult offer(ListInRun& list, const char* listName, std::string_view word) {
     platform::consoleWrite(".... Not in dictionary.  Add it y/n?");
     platform::ringBell();
-    platform::consoleFlush();
+    // A question that cannot be shown is not asked: no word is added unseen.
+    if (!platform::consoleFlush()) {
+        return LookUpResult::OutputFailed;
+    }
     const int key = platform::readConsoleByte();
     ++answerRound;
     if (key < 0) {
+        platform::consoleWrite("\n*** No more answers: standard input has ended - aborting "
+                               "process.");
         return LookUpResult::AnswersEnded;
     }
     if (key != 'y') {

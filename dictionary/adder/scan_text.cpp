@@ -10,7 +10,7 @@ constexpr int wordField = 50;
 
 } // namespace
 
-int scanText(platform::DosFile& text) {
+ScanEnd scanText(platform::DosFile& text) {
     std::array<char, wordField> word{};
     int length = 0; // letters of the run; stops counting past the field, never looked up then
     for (;;) {
@@ -30,14 +30,20 @@ int scanText(platform::DosFile& text) {
         word[length < wordField - 1 ? length : wordField - 1] = '\0';
         const LookUpResult result = lookUpWord(word.data(), length);
         length = 0;
-        if (result == LookUpResult::AnswersEnded) {
-            return 0;
-        }
-        if (result != LookUpResult::Done) {
-            return 1;
+        switch (result) {
+        case LookUpResult::Done:
+            break;
+        case LookUpResult::AnswersEnded:
+            return ScanEnd::AnswersEnded;
+        case LookUpResult::OutputFailed:
+            return ScanEnd::OutputFailed;
+        case LookUpResult::MissingList:
+        case LookUpResult::AppendFailed:
+        case LookUpResult::ListInUse:
+            return ScanEnd::Failed;
         }
         if (c == platform::dosEnd) {
-            return 0;
+            return ScanEnd::WholeText;
         }
     }
 }

@@ -3,7 +3,12 @@
 
 #include "platform/dos_file.h"
 
-// Reads text to its end, looking up every word. Returns the exit status: 0 when the text
-// was scanned to its end or the answers ended, 1 when a word list was missing or could not
-// be added to.
-int scanText(platform::DosFile& text);
+enum class ScanEnd {
+    WholeText,    // the text was scanned to its end
+    AnswersEnded, // standard input ended while a word waited for its answer
+    OutputFailed, // standard output could not be written before a question
+    Failed,       // a word list was missing, in use or could not be added to
+};
+
+// Reads text to its end, looking up every word, or up to the look-up that ended the run.
+ScanEnd scanText(platform::DosFile& text);

@@ -6,7 +6,11 @@
 
 #include <array>
 
-constexpr int maxEntries = 1500;
+// Far more lines than the words of one length in any English dictionary (the largest such
+// lists hold some tens of thousands), so that a list grown by lexgrow, the starter lists'
+// 1500 words and more, can always be sorted; the table stays one fixed block of 20 MB, of
+// which only the part a list fills is ever touched.
+constexpr int maxEntries = 1'000'000;
 constexpr int entryBytes = 20;
 constexpr int longestLine = entryBytes - 2; // characters before the newline
 

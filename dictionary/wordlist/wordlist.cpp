@@ -14,7 +14,8 @@ bool isWhiteSpace(int c) {
 }
 
 // Whether the file open for appending ends with a line end (or is empty): 1 when it does,
-// 0 when its last byte is some other character, -1 when that cannot be told.
+// 0 when its last byte is some other character, -1 when that cannot be told. A lone CR ends
+// a line as LF and CR LF do.
 int endsWithLineEnd(const platform::DosFile& list) {
     struct stat st {};
     if (::fstat(list.fd, &st) != 0) {
@@ -27,7 +28,7 @@ int endsWithLineEnd(const platform::DosFile& list) {
     if (::pread(list.fd, &last, 1, st.st_size - 1) != 1) {
         return -1;
     }
-    return last == '\n' ? 1 : 0;
+    return last == '\n' || last == '\r' ? 1 : 0;
 }
 
 } // namespace

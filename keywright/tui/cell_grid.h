@@ -1,12 +1,12 @@
-// The screen as a grid of cells, each a character and a style. The views draw into it; the
-// terminal writer sends it. Nothing is ever written outside the grid, and every text put
-// into it is shown as characters, never passed on as terminal commands.
+// The workbench's screen as a grid of cells, each a character and a style. The views draw
+// into it; the terminal sends it. Nothing is ever written outside the grid, and every text
+// put into it is shown as characters, never passed on as terminal commands.
 #pragma once
 
+#include "platform/cell_grid.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace tui {
 
@@ -29,44 +29,21 @@ enum class Style : std::uint8_t {
     Notice,      // the notice of a window too small
 };
 
-struct Cell {
-    char32_t glyph = U' ';
-    Style style = Style::Normal;
-    bool operator==(const Cell&) const = default;
-};
+using Cell = platform::GridCell<Style>;
 
 // The placeholder shown for a letter not solved yet.
 constexpr char32_t unknownGlyph = U'\u00B7';
 
-class CellGrid {
+// The platform's grid of cells in the workbench's styles, with text put in as the workbench
+// shows it.
+class CellGrid : public platform::CellGrid<Style> {
   public:
-    CellGrid() = default;
-    CellGrid(int width, int height) { resize(width, height); }
+    using platform::CellGrid<Style>::CellGrid;
 
-    void resize(int width, int height);
-    void clear(Style style = Style::Normal);
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    const Cell& at(int row, int column) const {
-        return cells_[static_cast<std::size_t>(row * width_ + column)];
-    }
-    // Sets one cell; outside the grid nothing happens.
-    void put(int row, int column, char32_t glyph, Style style);
     // Puts UTF-8 text from column on, at most maxColumns cells (to the grid's edge when
     // negative); control characters and invalid bytes show as '?'. Returns the column
     // after the last cell written.
     int putText(int row, int column, std::string_view text, Style style, int maxColumns = -1);
-    // Fills cells [column, column + count) of row.
-    void fill(int row, int column, int count, char32_t glyph, Style style);
-
-    // The row as UTF-8 text (for tests and diagnostics).
-    std::string rowText(int row) const;
-
-  private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<Cell> cells_;
 };
 
 } // namespace tui

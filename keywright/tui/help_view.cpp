@@ -20,6 +20,7 @@ constexpr std::array helpLines{
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
+    HelpLine{"Esc 1-8  Alt-1-8", "the same reports, where the terminal keeps F1-F8"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
     HelpLine{"Left Right", "previous, next letter"},

@@ -2,14 +2,15 @@
 
 #include "keywright/session/session_file.h"
 #include "keywright/session/session_saver.h"
+#include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
 #include "keywright/tui/solver_job.h"
-#include "keywright/tui/terminal.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
 #include "platform/shown_name.h"
 #include "platform/terminal.h"
 #include "platform/whole_file.h"
+#include "platform/window_terminal.h"
 
 #include <cerrno>
 #include <clocale>
@@ -180,8 +181,8 @@ int runWorkbench(int argc, char** argv) {
         std::fprintf(stderr, "keywright: %s\n", problem);
         return 1;
     }
-    tui::Terminal terminal;
-    if (!terminal.start()) {
+    platform::WindowTerminal terminal;
+    if (!terminal.start(tui::palette())) {
         std::fputs("keywright: this terminal cannot be used (is TERM set?)\n", stderr);
         return 1;
     }
@@ -215,6 +216,7 @@ int runWorkbench(int argc, char** argv) {
     tui::SolverJob solverJob(wake[1]);
 
     tui::CellGrid grid;
+    platform::CellGrid<platform::CellLook> shown;
     std::uint64_t savedVersion = state.keyVersion;
     while (!state.quitting) {
         const auto [columns, rows] = terminal.size();
@@ -222,7 +224,8 @@ int runWorkbench(int argc, char** argv) {
             tui::resizeWorkbench(state, columns, rows);
         }
         tui::drawScreen(state, grid);
-        terminal.present(grid, tui::screenCursor(state));
+        tui::lookGrid(grid, terminal.colours(), shown);
+        terminal.present(shown, tui::screenCursor(state));
         terminal.wait(wake[0]);
         while (const auto key = terminal.readKey()) {
             if (key->kind == tui::KeyKind::Resize) {

@@ -374,6 +374,34 @@ TEST_P(Workbench, FlowControlIsOffWhileRunningAndTheTerminalComesBackAfterASigna
     EXPECT_EQ(session->value("#{alternate_on}"), "0");
 }
 
+// Keys the workbench has no use for (modified cursor keys, sequences it does not know, mouse
+// reports of other buttons) set no letter, whatever the terminal type; Esc or Alt with a
+// digit opens that function key's report.
+TEST_P(Workbench, UnknownSequencesSetNoLetterAndEscDigitIsAFunctionKey) {
+    dir.write("puzzle.txt", "QXZ ZXQ ABC DEF GHI JKL MNO PQR STU VWX YZ\n");
+    for (const char* term : {"xterm-256color", "screen-256color", "rxvt-unicode-256color"}) {
+        SCOPED_TRACE(term);
+        TmuxSession session(dir.path(), workbenchCommand(dir, "--fresh puzzle.txt"), term,
+                            width(), height());
+        ASSERT_TRUE(session.waitFor("cipher letters solved"));
+        session.sendKeys({"C-Right", "S-Up", "M-Left", "C-Left", "S-Right"});
+        session.tmux("send-keys -t " + session.name() +
+                     " -H 1b 5b 31 3b 39 5a 1b 4f 58 1b 5b 3c 32 3b 31 32 3b 32 4d");
+        // A key the workbench takes, to know that everything before it was read.
+        session.sendKeys({"F2"});
+        ASSERT_TRUE(session.waitFor("F2 Total"));
+        EXPECT_EQ(shownKey(session, height()), "..........................");
+        session.sendKeys({"M-3"});
+        EXPECT_TRUE(session.waitFor("F3 All"));
+        session.sendKeys({"Escape", "8"});
+        EXPECT_TRUE(session.waitFor("F8 Data"));
+        EXPECT_EQ(shownKey(session, height()), "..........................");
+        quit(session);
+        ASSERT_TRUE(waitForFile(dir, "after.txt"));
+        std::filesystem::remove(dir.file("after.txt"));
+    }
+}
+
 TEST_P(Workbench, TheReportsBesideTheCursorsLine) {
     dir.write("puzzle.txt", e2e::readFile(e2e::sourcePath("examples/08-long-austen.txt")));
     auto session = start("puzzle.txt");

@@ -25,6 +25,8 @@ namespace {
 
 const std::string offer = ".... Not in dictionary.  Add it y/n?\a";
 const std::string there = "... already there.";
+const std::string noMoreAnswers =
+    "\n*** No more answers: standard input has ended - aborting process.";
 
 e2e::RunResult lexgrow(const e2e::ScratchDir& dir, const std::vector<std::string>& args,
                        const std::string& answers = "") {
@@ -49,6 +51,7 @@ struct AnswerCase {
     std::string answers;
     std::string out;
     std::string listAfter;
+    int status = 0;
 };
 
 TEST(Lexgrow, ListsAndAnswers) {
@@ -61,8 +64,9 @@ TEST(Lexgrow, ListsAndAnswers) {
         {"an extended key answers with its 0, its code answers next", "DOG\r\n",
          std::string("\0y", 2), "\nTHE   " + offer + "\nTHE   " + offer + "      ADDED TO 03.dct",
          "DOG\r\nTHE\r\n"},
-        {"the end of the answers ends the run", "DOG\r\n", "", "\nTHE   " + offer, "DOG\r\n"},
-        {"a byte 26 ends the list", "DOG\x1aTHE\r\n", "n", "\nTHE   " + offer + "\nTHE   " + offer,
+        {"the end of the answers ends the run", "DOG\r\n", "", "\nTHE   " + offer + noMoreAnswers,
+         "DOG\r\n", 2},
+        {"a byte 26 ends the list", "DOG\x1aTHE\r\n", "nn", "\nTHE   " + offer + "\nTHE   " + offer,
          "DOG\x1aTHE\r\n"},
     };
     for (const AnswerCase& c : cases) {
@@ -72,8 +76,50 @@ TEST(Lexgrow, ListsAndAnswers) {
         dir.write("text.txt", "The\r\nthe.\r\n");
         const e2e::RunResult r = lexgrow(dir, {"text.txt"}, c.answers);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(dir.read("03.dct"), c.listAfter);
+    }
+}
+
+// Status 0 says the whole text was scanned: answers that end first give 2 (what was
+// answered is kept), output that cannot be written gives 1 and adds nothing unseen.
+TEST(Lexgrow, TheExitStatusSaysWhetherTheWholeTextWasScanned) {
+    const bool haveFull = std::filesystem::exists("/dev/full");
+    const struct {
+        const char* what;
+        const char* run; // the shell's redirections and pipes around lexgrow text.txt
+        std::string list;
+        int status;
+        std::string listAfter;
+        std::string err;
+        bool needsFull;
+    } cases[] = {
+        {"an answer for every offer", "printf yn | L >out", "DOG\r\n", 0, "DOG\r\nTHE\r\n", "",
+         false},
+        {"the answers end at the second offer", "printf y | L >out", "DOG\r\n", 2, "DOG\r\nTHE\r\n",
+         "", false},
+        {"standard input closed", "L <&- >out", "DOG\r\n", 2, "DOG\r\n", "", false},
+        {"standard output full at an offer", "printf yy | L >/dev/full", "DOG\r\n", 1, "DOG\r\n",
+         "lexgrow: standard output cannot be written (No space left on device)\n", true},
+        {"standard output full, every word known", "L </dev/null >/dev/full", "THE\r\nCAT\r\n", 1,
+         "THE\r\nCAT\r\n", "lexgrow: standard output cannot be written (No space left on device)\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsFull && !haveFull) {
+            continue;
+        }
+        e2e::ScratchDir dir;
+        dir.write("03.dct", c.list);
+        dir.write("text.txt", "the cat\n");
+        std::string command = c.run;
+        command.replace(command.find('L'), 1, "'" + e2e::programPath("lexgrow") + "' text.txt");
+        const std::string status =
+            e2e::shellOutput("cd '" + dir.path() + "' && { " + command + "; } 2>err; echo $?");
+        EXPECT_EQ(status, std::to_string(c.status) + "\n");
+        EXPECT_EQ(dir.read("03.dct"), c.listAfter);
+        EXPECT_EQ(dir.read("err"), c.err);
     }
 }
 

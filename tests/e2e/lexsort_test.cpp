@@ -153,10 +153,19 @@ TEST(Lexsort, ListsAtAndBeyondTheTableLimits) {
     for (int i = 1499; i >= 0; --i) {
         lines1500.append("W").append(std::to_string(10000 + i)).append("\r\n");
     }
+    // The table holds a million lines; the empty ones sort to themselves.
+    constexpr int tableEntries = 1'000'000;
+    std::string fullTable;
+    for (int i = 0; i < tableEntries; ++i) {
+        fullTable += "\r\n";
+    }
     const ListCase cases[] = {
         {"1500 lines", lines1500, run05Messages(false, 1500), 0},
-        {"1501 lines", lines1500 + "ZZZZZ\r\n",
-         head + "\nFile exceeds 1500 entries ... aborting process.", 1},
+        {"1501 lines: a starter list with a word added", lines1500 + "ZZZZZ\r\n",
+         run05Messages(false, 1501), 0},
+        {"as many lines as the table holds", fullTable, run05Messages(false, tableEntries), 0},
+        {"one line more", fullTable + "ZZZZZ\r\n",
+         head + "\nFile exceeds 1000000 entries ... aborting process.", 1},
         {"empty", "", run05Messages(false, 0), 0},
         {"18 characters", line18 + "AB\n", run05Messages(false, 2), 0},
         {"19 characters", "AB\r\nCD\r\nABCDEFGHIJKLMNOPQRS\r\n",
@@ -186,6 +195,38 @@ TEST(Lexsort, ListsAtAndBeyondTheTableLimits) {
         }
         EXPECT_EQ(dir.read("05.dct"), crlf(byteOrder(lines)));
         EXPECT_EQ(dir.read("05.BAK"), c.list);
+    }
+}
+
+// Words added by lexgrow, then the list sorted: a full starter list grown by two words, and
+// a list whose only line ends in a lone CR, which gains a line and no empty one.
+TEST(Lexsort, AListGrownByLexgrowIsSorted) {
+    const Lines starter = bundledWords("05.dct");
+    Lines grownStarter = starter;
+    grownStarter.insert(grownStarter.end(), {"ZZZZY", "QQQQX"});
+    const struct {
+        const char* what;
+        std::string list;
+        std::string text;
+        std::string listAfterSort;
+        int items;
+    } cases[] = {
+        {"a full starter list", crlf(starter), "zzzzy qqqqx\n", crlf(byteOrder(grownStarter)),
+         1502},
+        {"a lone CR", "THREE\r", "quart\n", "QUART\r\nTHREE\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ScratchDir dir;
+        dir.write("05.dct", c.list);
+        dir.write("text.txt", c.text);
+        const e2e::RunResult grown =
+            e2e::runProgram(e2e::programPath("lexgrow"), {"text.txt"}, dir.path(), "yy");
+        EXPECT_EQ(grown.status, 0) << grown.out;
+        const e2e::RunResult sorted = lexsort(dir, {"05"});
+        EXPECT_EQ(sorted.out, run05Messages(false, c.items));
+        EXPECT_EQ(sorted.status, 0);
+        EXPECT_EQ(dir.read("05.dct"), c.listAfterSort);
     }
 }
 
@@ -440,9 +481,9 @@ TEST(Lexsort, TheSortedListKeepsThePermissionBits) {
     }
 }
 
-// With 03.dct and 03.DCT side by side, every program takes the first name in byte order,
-// 03.DCT: lexsort sorts it and lexgrow reads and grows it.
-TEST(Lexsort, NamesThatDifferOnlyInCaseLeadEveryToolToTheSameList) {
+// With 03.dct and 03.DCT side by side, each tool takes the name spelled exactly as it asks
+// for it: lexsort sorts 03.DCT, and lexgrow reads and grows 03.dct.
+TEST(Lexsort, NamesThatDifferOnlyInCaseGiveEachToolTheSpellingItAsks) {
     e2e::ScratchDir dir;
     dir.write("03.dct", "ZOO\r\nCAT\r\n");
     dir.write("03.DCT", "THE\r\nAND\r\n");
@@ -454,10 +495,10 @@ TEST(Lexsort, NamesThatDifferOnlyInCaseLeadEveryToolToTheSameList) {
     const e2e::RunResult grown =
         e2e::runProgram(e2e::programPath("lexgrow"), {"text.txt"}, dir.path(), "yy");
     EXPECT_EQ(grown.out,
-              "\nCAT   .... Not in dictionary.  Add it y/n?\a      ADDED TO 03.dct\nAND   ... "
-              "already there.\nDOG   .... Not in dictionary.  Add it y/n?\a      ADDED TO 03.dct");
-    EXPECT_EQ(dir.read("03.DCT"), "AND\r\nTHE\r\nCAT\r\nDOG\r\n");
-    EXPECT_EQ(dir.read("03.dct"), "ZOO\r\nCAT\r\n");
+              "\nCAT   ... already there.\nAND   .... Not in dictionary.  Add it y/n?\a      "
+              "ADDED TO 03.dct\nDOG   .... Not in dictionary.  Add it y/n?\a      ADDED TO 03.dct");
+    EXPECT_EQ(dir.read("03.dct"), "ZOO\r\nCAT\r\nAND\r\nDOG\r\n");
+    EXPECT_EQ(dir.read("03.DCT"), "AND\r\nTHE\r\n");
 }
 
 } // namespace

@@ -500,6 +500,29 @@ TEST(TerminalWorkbench, ACipherTextFromAPipe) {
     }
 }
 
+// Every key typed while the cipher file is read is kept for the workbench, however many: here
+// the banner's key, ten reports opened and left (F3, Space), then F10 n e, which sets N to e.
+TEST(TerminalWorkbench, EveryKeyTypedWhileTheFileIsReadIsKept) {
+    if (!e2e::haveTmux()) {
+        GTEST_SKIP() << "tmux is not available";
+    }
+    Workspace work;
+    ASSERT_EQ(e2e::shellOutput("mkfifo " + work.dir.file("fifo") + " && echo made"), "made\n");
+    // The writer waits before it writes the text, while the keys are typed.
+    TmuxSession session(work.dir.path(), "sh -c '(sleep 2; cat puzzle.txt) > fifo & " +
+                                             e2e::programPath("solvara") + " fifo; sleep 60'");
+    ASSERT_TRUE(session.waitFor("Please wait ... I'm working hard again!", 10000));
+    std::vector<std::string> keys{"Space"};
+    for (int report = 0; report < 10; ++report) {
+        keys.insert(keys.end(), {"F3", "Space"});
+    }
+    keys.insert(keys.end(), {"F10", "n", "e"});
+    session.sendKeys(keys);
+    ASSERT_TRUE(session.waitFor("Command ?", 10000));
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::keyLetterOf(session, 'N') == 'e'; }, 5000))
+        << "a key typed while the file was read was lost";
+}
+
 // A terminal whose strings carry delays (vt100's clear is \E[H\E[J$<50>): the delay marks are
 // processed, never shown.
 TEST(TerminalWorkbench, PaddingIsNeverShown) {

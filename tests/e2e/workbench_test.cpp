@@ -170,4 +170,33 @@ TEST_F(WorkbenchSession, AReportIsFollowedByTheWaitAndTheMainScreen) {
     EXPECT_TRUE(tmux.waitForExit());
 }
 
+// With two spellings of a name side by side, the one asked for exactly is used: the cipher
+// text foo.txt beside FOO.TXT, and Save's solution.sln beside SOLUTION.SLN. A spelling that
+// is neither takes the first in byte order (FOO.TXT).
+TEST_F(WorkbenchSession, ANameSpelledExactlyAsAskedWinsOverItsOtherSpellings) {
+    dir.write("foo.txt", "ABC DEF.\n");
+    dir.write("FOO.TXT", "XYZ QRS.\n");
+    dir.write("solution.sln", "");
+    dir.write("SOLUTION.SLN", "old\r\n");
+    const struct {
+        const char* asked;
+        const char* shown;
+        const char* other;
+    } cases[] = {{"foo.txt", "ABC DEF.", "XYZ"}, {"Foo.txt", "XYZ QRS.", "ABC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        e2e::TmuxSession tmux(dir.path(), e2e::programPath("solvara") + " " + c.asked);
+        ASSERT_TRUE(tmux.waitFor("Press ANY key when ready."));
+        tmux.sendKeys({"Enter"});
+        ASSERT_TRUE(tmux.waitFor("Command ?"));
+        ASSERT_TRUE(tmux.waitFor(c.shown)) << tmux.tmux("capture-pane -p");
+        EXPECT_FALSE(tmux.waitFor(c.other, 100));
+        tmux.sendKeys({"S-F4", "S-F1"});
+        ASSERT_TRUE(tmux.waitForExit());
+    }
+    // The two decipherments, no letter solved: blanks, the full stop and the line end.
+    EXPECT_EQ(dir.read("solution.sln"), "       . \r\n       . \r\n");
+    EXPECT_EQ(dir.read("SOLUTION.SLN"), "old\r\n");
+}
+
 } // namespace

@@ -123,17 +123,34 @@ TEST(DosFile, AWriteThatCannotCompleteIsReported) {
 
 namespace {
 
-TEST(DosFile, NamesThatDifferOnlyInCaseResolveToTheFirstInByteOrder) {
+// Among names that differ only in case, the one spelled exactly as asked wins; a spelling
+// that is none of them takes the first in byte order (capitals before small letters).
+TEST(DosFile, NamesThatDifferOnlyInCaseResolveToTheExactOneOrTheFirstInByteOrder) {
     TempDir dir;
     dir.write("03.dct", "small\r\n");
     dir.write("03.DCT", "capitals\r\n");
     dir.write("03.Dct", "mixed\r\n");
-    for (const char* asked : {"03.dct", "03.DCT", "03.Dct", "03.dCT"}) {
+    const struct {
+        const char* asked;
+        const char* found;
+    } cases[] = {
+        {"03.dct", "03.dct"}, {"03.DCT", "03.DCT"}, {"03.Dct", "03.Dct"},
+        {"03.dCT", "03.DCT"}, {"03.dcT", "03.DCT"},
+    };
+    for (const auto& c : cases) {
         char found[4096];
-        ASSERT_TRUE(platform::resolveDosName(dir.file(asked).c_str(), found, sizeof found))
-            << asked;
-        EXPECT_EQ(std::string(found), dir.file("03.DCT")) << asked;
+        ASSERT_TRUE(platform::resolveDosName(dir.file(c.asked).c_str(), found, sizeof found))
+            << c.asked;
+        EXPECT_EQ(std::string(found), dir.file(c.found)) << c.asked;
     }
+    // Reading, appending and creating follow the same rule.
+    EXPECT_EQ(readAll(dir.file("03.dct")), "small\n");
+    platform::DosFile file;
+    ASSERT_TRUE(platform::dosOpenAppend(file, dir.file("03.dcT").c_str()));
+    EXPECT_TRUE(platform::dosWrite(file, "more\n", 5));
+    EXPECT_TRUE(platform::dosClose(file));
+    EXPECT_EQ(dir.read("03.DCT"), "capitals\r\nmore\r\n");
+    EXPECT_EQ(dir.read("03.dct"), "small\r\n");
 }
 
 TEST(DosFile, AFailedOpenSaysWhetherTheNameIsMissing) {

@@ -1,8 +1,11 @@
-// The search's running cost: after any swaps, tried or made, it equals the cost of the key
-// scored from scratch, for divided and undivided texts.
+// The search's running costs: after any swaps, tried or made, each scorer's cost equals the
+// cost of its key scored from scratch (by words, by the running-text letter sequences, by
+// the best split into words).
 #include "solver/random.h"
 #include "solver/reading_cost.h"
-#include "solver/swap_scorer.h"
+#include "solver/running_scorer.h"
+#include "solver/split_scorer.h"
+#include "solver/word_scorer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +14,35 @@ namespace {
 constexpr const char* text = "I don't know what a man can do; a man, a plan, a canal: it's "
                              "the man who can, and the men who'll never know it.";
 
-class RunningCost : public ::testing::TestWithParam<bool> {};
+// Each scorer with the cost from scratch it keeps up to date.
+struct ByWords {
+    using Scorer = solver::WordScorer;
+    static constexpr auto fromScratch = solver::dividedCost;
+};
+struct ByLetterSequences {
+    using Scorer = solver::RunningScorer;
+    static constexpr auto fromScratch = solver::runningCost;
+};
+struct BySplit {
+    using Scorer = solver::SplitScorer;
+    static constexpr auto fromScratch = solver::undividedCost;
+};
 
-TEST_P(RunningCost, EqualsTheCostFromScratch) {
-    const bool undivided = GetParam();
+template <typename Kind> class RunningCost : public ::testing::Test {};
+using Kinds = ::testing::Types<ByWords, ByLetterSequences, BySplit>;
+TYPED_TEST_SUITE(RunningCost, Kinds);
+
+TYPED_TEST(RunningCost, EqualsTheCostFromScratch) {
     const solver::LanguageModel& model = solver::LanguageModel::get();
     const solver::CipherLayout layout = solver::layoutCipher(text);
     auto fromScratch = [&](const solver::Key& key) {
-        return undivided ? solver::runningCost(model, layout, key)
-                         : solver::dividedCost(model, layout, key);
+        return TypeParam::fromScratch(model, layout, key);
     };
     solver::Key key{};
     for (std::size_t c = 0; c < 26; ++c) {
         key[c] = static_cast<std::uint8_t>(c);
     }
-    solver::SwapScorer scorer(model, layout, undivided);
+    typename TypeParam::Scorer scorer(model, layout);
     scorer.reset(key);
     ASSERT_EQ(scorer.cost(), fromScratch(key));
     solver::Random random(5);
@@ -45,8 +62,6 @@ TEST_P(RunningCost, EqualsTheCostFromScratch) {
         ASSERT_EQ(scorer.cost(), fromScratch(scorer.key())) << "step " << step;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Divisions, RunningCost, ::testing::Values(false, true));
 
 TEST(WordPairs, AreWordsWithOnlySpacesBetween) {
     // "A MAN" twice, "MAN WHO" once; nothing pairs across punctuation or with a piece.

@@ -122,6 +122,9 @@ TEST(AppendWord, AddsOneCrLfLine) {
         {"list ending in Ctrl-Z", "ABC\r\n\x1a", "ABC\r\nDEF\r\n"},
         {"last line without its line end", "ABC", "ABC\r\nDEF\r\n"},
         {"LF-only list", "ABC\n", "ABC\nDEF\r\n"},
+        {"lone-CR list", "ABC\r", "ABC\rDEF\r\n"},
+        {"lone CR before a final Ctrl-Z", "ABC\r\x1a", "ABC\rDEF\r\n"},
+        {"last line without its line end before a final Ctrl-Z", "ABC\x1a", "ABC\r\nDEF\r\n"},
     };
     for (const AppendCase& c : cases) {
         TempDir dir;

@@ -1,16 +1,12 @@
 #include "workbench/core/keys.h"
 
 #include "model/letters.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 
 namespace {
 
-// Scan codes of the command keys.
-constexpr unsigned char scanF1 = 59;
-constexpr unsigned char scanF9 = 67;
-constexpr unsigned char scanF10 = 68;
-constexpr unsigned char scanShiftF1 = 84;
-constexpr unsigned char scanShiftF4 = 87;
+namespace scancode = platform::scancode;
 
 constexpr int backspace = 8;
 constexpr int enter = 13;
@@ -48,18 +44,19 @@ CommandCode readCommandKey() {
         if (inputEnded) {
             return '~';
         }
-        if ((scan >= scanF1 && scan <= scanF10) || (scan >= scanShiftF1 && scan <= scanShiftF4)) {
+        if ((scan >= scancode::f1 && scan <= scancode::f10) ||
+            (scan >= scancode::shiftF1 && scan <= scancode::shiftF4)) {
             break;
         }
     }
-    if (scan == scanF10) {
+    if (scan == scancode::f10) {
         return '0';
     }
-    if (scan <= scanF9) {
-        return static_cast<char>('1' + (scan - scanF1));
+    if (scan < scancode::f10) {
+        return static_cast<char>('1' + (scan - scancode::f1));
     }
     constexpr CommandCode shiftCodes[] = {'~', 'a', 'b', 'c'};
-    return shiftCodes[scan - scanShiftF1];
+    return shiftCodes[scan - scancode::shiftF1];
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -26,6 +27,27 @@ std::string quote(const std::string& text) {
 }
 
 std::atomic<int> sessionCounter{0};
+
+// A socket's path must fit the 108 bytes of a Unix socket address.
+constexpr std::size_t longestSocketPath = 100;
+constexpr char socketName[] = "/socket";
+
+// A new folder of its own for one session's server socket: under TMPDIR when the socket's
+// path fits there, else under /tmp. Empty when none can be made.
+std::string makeSocketFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    const char* parents[] = {tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", "/tmp"};
+    for (const char* parent : parents) {
+        std::string folder = std::string(parent) + "/kw-tmux-XXXXXX";
+        if (folder.size() + sizeof socketName > longestSocketPath) {
+            continue;
+        }
+        if (::mkdtemp(folder.data()) != nullptr) {
+            return folder;
+        }
+    }
+    return std::string();
+}
 
 } // namespace
 
@@ -51,8 +73,11 @@ bool haveTmux() {
 TmuxSession::TmuxSession(const std::string& dir, const std::string& command,
                          const std::string& term, int width, int height) {
     name_ = "kw" + std::to_string(::getpid()) + "-" + std::to_string(sessionCounter++);
-    socket_ = name_;
-    // A private server per session: no user configuration, nothing shared between tests.
+    folder_ = makeSocketFolder();
+    EXPECT_FALSE(folder_.empty()) << "no folder for the tmux socket";
+    socket_ = folder_ + socketName;
+    // A private server per session, its socket in a folder of its own: no user
+    // configuration, nothing shared between tests, nothing left in tmux's socket folder.
     const std::string inner =
         "cd " + quote(dir) + " && export LC_ALL=C.UTF-8 TERM=" + term + " && exec " + command;
     tmux("-f /dev/null new-session -d -s " + name_ + " -x " + std::to_string(width) + " -y " +
@@ -63,10 +88,15 @@ TmuxSession::TmuxSession(const std::string& dir, const std::string& command,
 
 TmuxSession::~TmuxSession() {
     tmux("kill-server");
+    // The server leaves its socket behind when it is killed.
+    if (!folder_.empty()) {
+        ::unlink(socket_.c_str());
+        ::rmdir(folder_.c_str());
+    }
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
-    return shellOutput("tmux -L " + socket_ + " " + arguments + " 2>&1");
+    return shellOutput("tmux -S " + quote(socket_) + " " + arguments + " 2>&1");
 }
 
 std::string TmuxSession::value(const std::string& format) const {

@@ -1,5 +1,6 @@
 // The workbench in a detached tmux session of 80x25, for end-to-end tests: keys sent by
-// name, the pane captured as text or with its attributes.
+// name, the pane captured as text or with its attributes. Each session has a tmux server of
+// its own, whose socket lies in a temporary folder of its own, removed with the session.
 #pragma once
 
 #include <string>
@@ -49,6 +50,7 @@ class TmuxSession {
 
   private:
     std::string name_;
+    std::string folder_; // the folder of the server's socket
     std::string socket_;
 };
 

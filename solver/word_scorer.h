@@ -1,9 +1,10 @@
-// The cost of a reading kept up to date while the search swaps the plain letters of two
-// cipher letters: only the words (divided text) or the letter windows (undivided text) that
-// hold one of the two letters are scored again.
+// The cost of a divided reading kept up to date while the search swaps the plain letters of
+// two cipher letters: only the words that hold one of the two letters, and the pairs of
+// words they are in, are scored again.
 #pragma once
 
 #include "solver/reading_cost.h"
+#include "solver/swap_stamps.h"
 
 #include <array>
 #include <cstdint>
@@ -11,10 +12,9 @@
 
 namespace solver {
 
-class SwapScorer {
+class WordScorer {
   public:
-    // undivided: score by the running-text letter sequences instead of by words.
-    SwapScorer(const LanguageModel& model, const CipherLayout& layout, bool undivided);
+    WordScorer(const LanguageModel& model, const CipherLayout& layout);
 
     void reset(const Key& key);
     const Key& key() const { return key_; }
@@ -26,23 +26,20 @@ class SwapScorer {
 
   private:
     WordReading wordReading(std::size_t word, const Key& key) const;
-    int windowCost(std::size_t end, const Key& key) const;
+    int pairBonusChange(int x, int y);
 
     const LanguageModel& model_;
     const CipherLayout& layout_;
-    bool undivided_;
     Key key_{};
     int cost_ = 0;
     std::vector<WordReading> words_; // each distinct word under the key
-    // For each cipher letter: the distinct words (divided) or window ends (undivided) it is
-    // in, and the pairs of words it is in (divided).
-    std::array<std::vector<std::uint32_t>, 26> touched_;
+    // For each cipher letter: the distinct words it is in, and the pairs of words it is in.
+    std::array<std::vector<std::uint32_t>, 26> touchedWords_;
     std::array<std::vector<std::uint32_t>, 26> touchedPairs_;
-    std::vector<std::uint32_t> stamp_;
-    std::vector<std::uint32_t> pairStamp_;
-    std::uint32_t stampNow_ = 0;
+    SwapStamps wordStamps_;
+    SwapStamps pairStamps_;
     // The swap last tried: its letters, its new cost and the words' readings under it (valid
-    // where stamp_ holds stampNow_).
+    // for the words stamped by wordStamps_).
     int triedX_ = 0;
     int triedY_ = 0;
     int triedCost_ = 0;

@@ -1,0 +1,49 @@
+#include "solver/fill_key.h"
+
+#include <numeric>
+
+namespace solver {
+
+Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
+            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder) {
+    Key key{};
+    std::array<bool, 26> assigned{};
+    std::array<bool, 26> taken{};
+    auto assign = [&](std::size_t cipher, int plain) {
+        key[cipher] = static_cast<std::uint8_t>(plain);
+        assigned[cipher] = true;
+        taken[static_cast<std::size_t>(plain)] = true;
+    };
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (fixed[c] != freeLetter) {
+            assign(c, fixed[c]);
+        }
+    }
+    for (std::size_t c = 0; c < 26; ++c) {
+        if (!assigned[c] && wished[c] != freeLetter &&
+            !taken[static_cast<std::size_t>(wished[c])]) {
+            assign(c, wished[c]);
+        }
+    }
+    std::size_t next = 0;
+    for (const int c : cipherOrder) {
+        if (assigned[static_cast<std::size_t>(c)]) {
+            continue;
+        }
+        while (taken[static_cast<std::size_t>(plainOrder[next])]) {
+            ++next;
+        }
+        assign(static_cast<std::size_t>(c), plainOrder[next]);
+    }
+    return key;
+}
+
+Key fixedLettersKey(const std::array<int, 26>& fixed) {
+    std::array<int, 26> nothingWished;
+    nothingWished.fill(freeLetter);
+    std::vector<int> alphabet(26);
+    std::iota(alphabet.begin(), alphabet.end(), 0);
+    return fillKey(fixed, nothingWished, alphabet, alphabet);
+}
+
+} // namespace solver

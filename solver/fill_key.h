@@ -1,0 +1,25 @@
+// Full keys made from part of one: the starting keys of the search, and the key that stands
+// for the fixed letters alone.
+#pragma once
+
+#include "solver/reading_cost.h"
+
+#include <array>
+#include <vector>
+
+namespace solver {
+
+constexpr int freeLetter = -1;
+
+// A full key: the fixed letters, then the wished letters where their plain letters are still
+// free, then the remaining plain letters in plainOrder given to the remaining cipher letters
+// in cipherOrder (both orders hold all 26 letters). fixed and wished hold a plain letter per
+// cipher letter, or freeLetter.
+Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
+            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder);
+
+// The fixed letters, and the free plain letters in alphabet order for the free cipher letters
+// in alphabet order.
+Key fixedLettersKey(const std::array<int, 26>& fixed);
+
+} // namespace solver

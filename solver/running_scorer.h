@@ -1,0 +1,42 @@
+// The cost of an undivided reading kept up to date while the search swaps the plain letters
+// of two cipher letters: only the windows of four letters that hold one of the two letters
+// are scored again by the running-text letter sequences.
+#pragma once
+
+#include "solver/reading_cost.h"
+#include "solver/swap_stamps.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+class RunningScorer {
+  public:
+    RunningScorer(const LanguageModel& model, const CipherLayout& layout);
+
+    void reset(const Key& key);
+    const Key& key() const { return key_; }
+    int cost() const { return cost_; }
+    // The cost the reading would have with the plain letters of x and y swapped.
+    int costAfterSwap(int x, int y);
+    // Makes the swap last given to costAfterSwap.
+    void acceptSwap();
+
+  private:
+    int windowCost(std::size_t end, const Key& key) const;
+
+    const LanguageModel& model_;
+    const CipherLayout& layout_;
+    Key key_{};
+    int cost_ = 0;
+    // For each cipher letter: the ends of the windows it is in.
+    std::array<std::vector<std::uint32_t>, 26> touchedWindows_;
+    SwapStamps windowStamps_;
+    int triedX_ = 0;
+    int triedY_ = 0;
+    int triedCost_ = 0;
+};
+
+} // namespace solver
