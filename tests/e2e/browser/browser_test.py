@@ -185,6 +185,21 @@ class BrowserFace(unittest.TestCase):
             urllib.request.urlopen(request, timeout=10)
         self.assertEqual(refused.exception.code, 403)
 
+    def test_the_print_layout(self):
+        page = self.page
+        self.browser.get(self.server.url)
+        page.open_puzzle(PUZZLE)
+        page.find_all(".cell.letter")[0].click()
+        page.type("i")
+        page.settled()
+        self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        for hidden in (".tools", ".bar", "#status"):
+            self.assertFalse(page.find(hidden).is_displayed(), hidden)
+        self.assertTrue(page.find("#text").is_displayed())
+        self.assertTrue(page.find(".keypanel").is_displayed())
+        self.assertIn("i", page.plain_of(page.cells()[0][0]))
+        page.shot("07-print")
+
     def test_a_phone_sized_window(self):
         page = self.page
         self.browser.set_window_size(390, 844)
