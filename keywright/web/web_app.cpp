@@ -233,214 +233,241 @@ WebResponse WebApp::respond(const WebRequest& request) {
     }
 }
 
-WebResponse WebApp::route(const WebRequest& request) {
-    const std::string& path = request.path;
-    const bool get = request.method == "GET" || request.method == "HEAD";
-    const bool post = request.method == "POST";
-    if (!path.starts_with("/api/")) {
-        const auto file = pageFile(path == "/" ? "/index.html" : path);
-        if (!file) {
-            return {404, "text/plain", "No such page\n", {}};
-        }
-        if (!get) {
-            return {405, "text/plain", "Only GET\n", {}};
-        }
-        std::string body(file->body);
-        for (std::size_t at = body.find(tokenPlaceholder); at != std::string::npos;
-             at = body.find(tokenPlaceholder, at)) {
-            body.replace(at, tokenPlaceholder.size(), settings_.token);
-        }
-        return {200, std::string(file->contentType), body, {}};
+WebResponse WebApp::page(const WebRequest& request) const {
+    const auto file = pageFile(request.path == "/" ? "/index.html" : request.path);
+    if (!file) {
+        return {404, "text/plain", "No such page\n", {}};
     }
-    const auto needs = [&](bool method, const char* name) {
-        if (!method) {
-            throw Refusal{405, std::string("Use ") + name + " for " + path};
-        }
-    };
-    const auto puzzleOf = [&](const std::string& id) {
-        auto puzzle = book_.find(id);
-        if (!puzzle) {
-            throw Refusal{404, "No puzzle of that id is open: open it again"};
-        }
-        return puzzle;
-    };
+    if (request.method != "GET" && request.method != "HEAD") {
+        return {405, "text/plain", "Only GET\n", {}};
+    }
+    std::string body(file->body);
+    for (std::size_t at = body.find(tokenPlaceholder); at != std::string::npos;
+         at = body.find(tokenPlaceholder, at)) {
+        body.replace(at, tokenPlaceholder.size(), settings_.token);
+    }
+    return {200, std::string(file->contentType), body, {}};
+}
 
-    if (path == "/api/puzzles") {
-        needs(get, "GET");
-        json list = json::array();
-        for (const PuzzleEntry& entry : folder_.puzzles()) {
-            list.push_back({{"name", entry.name}, {"size", entry.size}});
-        }
-        return jsonResponse(200, {{"folder", folder_.path().string()},
-                                  {"sessions", store_.describe()},
-                                  {"puzzles", list}});
+std::shared_ptr<Puzzle> WebApp::puzzleOf(const std::string& id) {
+    auto puzzle = book_.find(id);
+    if (!puzzle) {
+        throw Refusal{404, "No puzzle of that id is open: open it again"};
     }
-    if (path == "/api/open") {
-        needs(post, "POST");
-        const json body = parseBody(request.body);
-        std::string name;
-        std::string bytes;
-        if (body.contains("text")) {
-            bytes = stringField(body, "text");
-            if (bytes.size() > puzzleSizeLimit) {
-                throw Refusal{413, "The text is longer than a puzzle may be (1 MiB)"};
-            }
-        } else {
-            name = stringField(body, "name");
-            std::filesystem::path file;
-            const NameCheck check = folder_.resolve(name, file);
-            if (check != NameCheck::Inside) {
-                throw Refusal{check == NameCheck::Missing ? 404 : 403,
-                              nameCheckMessage(check, name)};
-            }
-            int error = 0;
-            const auto read = platform::readWholeFile(file.string(), puzzleSizeLimit, bytes, error);
-            if (read == platform::WholeFileOutcome::TooLarge) {
-                throw Refusal{413, name + " is longer than a puzzle may be (1 MiB)"};
-            }
-            if (read != platform::WholeFileOutcome::Read) {
-                throw Refusal{403, name + " cannot be read (" + std::strerror(error) + ")"};
-            }
+    return puzzle;
+}
+
+WebResponse WebApp::listPuzzles(const WebRequest&) {
+    json list = json::array();
+    for (const PuzzleEntry& entry : folder_.puzzles()) {
+        list.push_back({{"name", entry.name}, {"size", entry.size}});
+    }
+    return jsonResponse(
+        200,
+        {{"folder", folder_.path().string()}, {"sessions", store_.describe()}, {"puzzles", list}});
+}
+
+std::string WebApp::readPuzzleFile(const std::string& name) const {
+    std::filesystem::path file;
+    const NameCheck check = folder_.resolve(name, file);
+    if (check != NameCheck::Inside) {
+        throw Refusal{check == NameCheck::Missing ? 404 : 403, nameCheckMessage(check, name)};
+    }
+    std::string bytes;
+    int error = 0;
+    const auto read = platform::readWholeFile(file.string(), puzzleSizeLimit, bytes, error);
+    if (read == platform::WholeFileOutcome::TooLarge) {
+        throw Refusal{413, name + " is longer than a puzzle may be (1 MiB)"};
+    }
+    if (read != platform::WholeFileOutcome::Read) {
+        throw Refusal{403, name + " cannot be read (" + std::strerror(error) + ")"};
+    }
+    return bytes;
+}
+
+WebResponse WebApp::openPuzzle(const WebRequest& request) {
+    const json body = parseBody(request.body);
+    std::string name;
+    std::string bytes;
+    if (body.contains("text")) {
+        bytes = stringField(body, "text");
+        if (bytes.size() > puzzleSizeLimit) {
+            throw Refusal{413, "The text is longer than a puzzle may be (1 MiB)"};
         }
-        const auto puzzle = book_.open(name, std::move(bytes));
-        json answer = viewJson(puzzle->view());
+    } else {
+        name = stringField(body, "name");
+        bytes = readPuzzleFile(name);
+    }
+    const auto puzzle = book_.open(name, std::move(bytes));
+    json answer = viewJson(puzzle->view());
+    answer["text"] = puzzle->bytes();
+    return jsonResponse(200, answer);
+}
+
+WebResponse WebApp::showPuzzle(const WebRequest& request) {
+    const auto puzzle = puzzleOf(queryField(request, "id"));
+    json answer = viewJson(puzzle->view());
+    if (request.query.contains("text")) {
         answer["text"] = puzzle->bytes();
-        return jsonResponse(200, answer);
     }
-    if (path == "/api/puzzle") {
-        needs(get, "GET");
-        const auto puzzle = puzzleOf(queryField(request, "id"));
-        json answer = viewJson(puzzle->view());
-        if (request.query.contains("text")) {
-            answer["text"] = puzzle->bytes();
-        }
-        return jsonResponse(200, answer);
+    return jsonResponse(200, answer);
+}
+
+WebResponse WebApp::changeKey(const WebRequest& request) {
+    const json body = parseBody(request.body);
+    const auto puzzle = puzzleOf(stringField(body, "id"));
+    KeyChange change;
+    change.op = keyOp(stringField(body, "op"));
+    change.version = numberField(body, "version");
+    if (body.contains("cursor")) {
+        change.cursor = numberField(body, "cursor");
     }
-    if (path == "/api/key") {
-        needs(post, "POST");
-        const json body = parseBody(request.body);
-        const auto puzzle = puzzleOf(stringField(body, "id"));
-        KeyChange change;
-        change.op = keyOp(stringField(body, "op"));
-        change.version = numberField(body, "version");
-        if (body.contains("cursor")) {
-            change.cursor = numberField(body, "cursor");
-        }
-        if (change.op == KeyOp::Assign || change.op == KeyOp::Remove) {
-            change.cipher = model::upperCase(letterField(body, "cipher"));
-        }
-        if (change.op == KeyOp::Assign) {
-            change.plain = letterField(body, "plain");
-        }
-        if (change.op == KeyOp::Word) {
-            change.word = cipherWord(body);
-            change.reading = stringField(body, "reading");
-        }
-        PuzzleView view;
-        const ChangeOutcome outcome = puzzle->change(change, view);
-        json answer = viewJson(view);
-        answer["changed"] = outcome == ChangeOutcome::Changed;
-        const int status = outcome == ChangeOutcome::Stale     ? 409
-                           : outcome == ChangeOutcome::Refused ? 422
-                                                               : 200;
-        return jsonResponse(status, answer);
+    if (change.op == KeyOp::Assign || change.op == KeyOp::Remove) {
+        change.cipher = model::upperCase(letterField(body, "cipher"));
     }
-    if (path == "/api/candidates") {
-        needs(post, "POST");
-        const json body = parseBody(request.body);
-        const auto puzzle = puzzleOf(stringField(body, "id"));
-        const std::string word = cipherWord(body);
-        std::uint64_t version = 0;
-        const model::KeyTable key = puzzle->key(version);
-        const auto list = folder_.wordList(static_cast<int>(word.size()), settings_.installedWords);
-        if (!list) {
-            throw Refusal{404,
-                          "No word list for words of " + std::to_string(word.size()) + " letters"};
-        }
-        json words = json::array();
-        std::unordered_set<std::string> offered;
-        const auto outcome =
-            model::forEachFittingEntry(list->c_str(), word.c_str(), key, [&](const char* entry) {
-                std::string capitals = entry;
-                for (char& c : capitals) {
-                    c = model::upperCase(c);
-                }
-                if (words.size() < candidatesSent && offered.insert(capitals).second) {
-                    words.push_back(capitals);
-                }
-                return model::SearchStep::Continue;
-            });
-        if (outcome != model::SearchOutcome::Opened) {
-            throw Refusal{404, "The word list " + list->filename().string() + " cannot be read"};
-        }
-        return jsonResponse(200, {{"word", word},
-                                  {"list", list->filename().string()},
-                                  {"version", version},
-                                  {"words", words}});
+    if (change.op == KeyOp::Assign) {
+        change.plain = letterField(body, "plain");
     }
-    if (path == "/api/report") {
-        needs(get, "GET");
-        const auto puzzle = puzzleOf(queryField(request, "id"));
-        std::uint64_t version = 0;
-        const model::KeyTable key = puzzle->key(version);
-        const auto figures = reportFigures(queryField(request, "name"), puzzle->statistics(), key);
-        if (!figures) {
-            throw Refusal{404, "No report of that name: ideas, total, all, first, last, single, "
-                               "vowels or data"};
-        }
-        return jsonResponse(200, *figures);
+    if (change.op == KeyOp::Word) {
+        change.word = cipherWord(body);
+        change.reading = stringField(body, "reading");
     }
-    if (path == "/api/solve") {
-        needs(post, "POST");
-        const json body = parseBody(request.body);
-        const auto puzzle = puzzleOf(stringField(body, "id"));
-        const std::string aim = stringField(body, "aim");
-        if (aim != "hint" && aim != "solve") {
-            throw Refusal{400, "\"aim\" must be hint or solve"};
-        }
-        char letter = 0;
-        if (aim == "hint") {
-            letter = model::upperCase(letterField(body, "letter"));
-        }
-        std::uint64_t id = 0;
-        if (jobs_.start(puzzle, aim == "hint" ? SolveAim::Hint : SolveAim::Solve, letter, id) ==
-            StartOutcome::Busy) {
-            throw Refusal{503, "The solver has too many runs waiting: try again in a moment"};
-        }
-        return jsonResponse(200, {{"run", id}});
+    PuzzleView view;
+    const ChangeOutcome outcome = puzzle->change(change, view);
+    json answer = viewJson(view);
+    answer["changed"] = outcome == ChangeOutcome::Changed;
+    const int status = outcome == ChangeOutcome::Stale     ? 409
+                       : outcome == ChangeOutcome::Refused ? 422
+                                                           : 200;
+    return jsonResponse(status, answer);
+}
+
+WebResponse WebApp::candidates(const WebRequest& request) {
+    const json body = parseBody(request.body);
+    const auto puzzle = puzzleOf(stringField(body, "id"));
+    const std::string word = cipherWord(body);
+    std::uint64_t version = 0;
+    const model::KeyTable key = puzzle->key(version);
+    const auto list = folder_.wordList(static_cast<int>(word.size()), settings_.installedWords);
+    if (!list) {
+        throw Refusal{404, "No word list for words of " + std::to_string(word.size()) + " letters"};
     }
-    if (path == "/api/run") {
-        needs(get, "GET");
-        const auto view = jobs_.view(parseNumber(queryField(request, "run"), "run"));
-        if (!view) {
-            throw Refusal{404, "No run of that number is known"};
-        }
-        json answer = {{"run", view->id},
-                       {"state", runStateName(view->state)},
-                       {"message", view->message},
-                       {"taken", view->taken},
-                       {"doubtful", view->doubtful}};
-        if (view->puzzle) {
-            answer["puzzle"] = viewJson(*view->puzzle);
-        }
-        return jsonResponse(200, answer);
+    json words = json::array();
+    std::unordered_set<std::string> offered;
+    const auto outcome =
+        model::forEachFittingEntry(list->c_str(), word.c_str(), key, [&](const char* entry) {
+            std::string capitals = entry;
+            for (char& c : capitals) {
+                c = model::upperCase(c);
+            }
+            if (words.size() < candidatesSent && offered.insert(capitals).second) {
+                words.push_back(capitals);
+            }
+            return model::SearchStep::Continue;
+        });
+    if (outcome != model::SearchOutcome::Opened) {
+        throw Refusal{404, "The word list " + list->filename().string() + " cannot be read"};
     }
-    if (path == "/api/cancel") {
-        needs(post, "POST");
-        const json body = parseBody(request.body);
-        if (!jobs_.cancel(numberField(body, "run"))) {
-            throw Refusal{404, "No run of that number is known"};
+    return jsonResponse(200, {{"word", word},
+                              {"list", list->filename().string()},
+                              {"version", version},
+                              {"words", words}});
+}
+
+WebResponse WebApp::report(const WebRequest& request) {
+    const auto puzzle = puzzleOf(queryField(request, "id"));
+    std::uint64_t version = 0;
+    const model::KeyTable key = puzzle->key(version);
+    const auto figures = reportFigures(queryField(request, "name"), puzzle->statistics(), key);
+    if (!figures) {
+        throw Refusal{404, "No report of that name: ideas, total, all, first, last, single, "
+                           "vowels or data"};
+    }
+    return jsonResponse(200, *figures);
+}
+
+WebResponse WebApp::startSolve(const WebRequest& request) {
+    const json body = parseBody(request.body);
+    const auto puzzle = puzzleOf(stringField(body, "id"));
+    const std::string aim = stringField(body, "aim");
+    if (aim != "hint" && aim != "solve") {
+        throw Refusal{400, "\"aim\" must be hint or solve"};
+    }
+    const char letter = aim == "hint" ? model::upperCase(letterField(body, "letter")) : 0;
+    std::uint64_t id = 0;
+    if (jobs_.start(puzzle, aim == "hint" ? SolveAim::Hint : SolveAim::Solve, letter, id) ==
+        StartOutcome::Busy) {
+        throw Refusal{503, "The solver has too many runs waiting: try again in a moment"};
+    }
+    return jsonResponse(200, {{"run", id}});
+}
+
+WebResponse WebApp::showRun(const WebRequest& request) {
+    const auto view = jobs_.view(parseNumber(queryField(request, "run"), "run"));
+    if (!view) {
+        throw Refusal{404, "No run of that number is known"};
+    }
+    json answer = {{"run", view->id},
+                   {"state", runStateName(view->state)},
+                   {"message", view->message},
+                   {"taken", view->taken},
+                   {"doubtful", view->doubtful}};
+    if (view->puzzle) {
+        answer["puzzle"] = viewJson(*view->puzzle);
+    }
+    return jsonResponse(200, answer);
+}
+
+WebResponse WebApp::cancelRun(const WebRequest& request) {
+    const json body = parseBody(request.body);
+    if (!jobs_.cancel(numberField(body, "run"))) {
+        throw Refusal{404, "No run of that number is known"};
+    }
+    return jsonResponse(200, {{"cancelled", true}});
+}
+
+WebResponse WebApp::exportPuzzle(const WebRequest& request) {
+    const auto puzzle = puzzleOf(queryField(request, "id"));
+    std::uint64_t version = 0;
+    const model::KeyTable key = puzzle->key(version);
+    return {200, "text/plain; charset=utf-8", exportText(*puzzle, key), exportName(*puzzle)};
+}
+
+WebResponse WebApp::route(const WebRequest& request) {
+    if (!request.path.starts_with("/api/")) {
+        return page(request);
+    }
+    using Handler = WebResponse (WebApp::*)(const WebRequest&);
+    struct Route {
+        const char* path;
+        bool post; // else GET (or HEAD)
+        Handler handler;
+    };
+    static constexpr Route routes[] = {
+        {"/api/puzzles", false, &WebApp::listPuzzles},
+        {"/api/open", true, &WebApp::openPuzzle},
+        {"/api/puzzle", false, &WebApp::showPuzzle},
+        {"/api/key", true, &WebApp::changeKey},
+        {"/api/candidates", true, &WebApp::candidates},
+        {"/api/report", false, &WebApp::report},
+        {"/api/solve", true, &WebApp::startSolve},
+        {"/api/run", false, &WebApp::showRun},
+        {"/api/cancel", true, &WebApp::cancelRun},
+        {"/api/export", false, &WebApp::exportPuzzle},
+    };
+    for (const Route& r : routes) {
+        if (request.path != r.path) {
+            continue;
         }
-        return jsonResponse(200, {{"cancelled", true}});
+        const bool fits =
+            r.post ? request.method == "POST" : request.method == "GET" || request.method == "HEAD";
+        if (!fits) {
+            throw Refusal{405,
+                          std::string("Use ") + (r.post ? "POST" : "GET") + " for " + request.path};
+        }
+        return (this->*r.handler)(request);
     }
-    if (path == "/api/export") {
-        needs(get, "GET");
-        const auto puzzle = puzzleOf(queryField(request, "id"));
-        std::uint64_t version = 0;
-        const model::KeyTable key = puzzle->key(version);
-        return {200, "text/plain; charset=utf-8", exportText(*puzzle, key), exportName(*puzzle)};
-    }
-    throw Refusal{404, "No such part of the interface: " + path};
+    throw Refusal{404, "No such part of the interface: " + request.path};
 }
 
 } // namespace keywright::web

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace keywright::web {
@@ -53,6 +54,22 @@ class WebApp {
 
   private:
     WebResponse route(const WebRequest& request);
+    // The page's files, the token written into them.
+    WebResponse page(const WebRequest& request) const;
+    // One handler per route of the JSON interface.
+    WebResponse listPuzzles(const WebRequest& request);
+    WebResponse openPuzzle(const WebRequest& request);
+    WebResponse showPuzzle(const WebRequest& request);
+    WebResponse changeKey(const WebRequest& request);
+    WebResponse candidates(const WebRequest& request);
+    WebResponse report(const WebRequest& request);
+    WebResponse startSolve(const WebRequest& request);
+    WebResponse showRun(const WebRequest& request);
+    WebResponse cancelRun(const WebRequest& request);
+    WebResponse exportPuzzle(const WebRequest& request);
+
+    std::shared_ptr<Puzzle> puzzleOf(const std::string& id);
+    std::string readPuzzleFile(const std::string& name) const;
 
     WebSettings settings_;
     PuzzleFolder folder_;
