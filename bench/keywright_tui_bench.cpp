@@ -7,6 +7,7 @@
 #include "bench/run_tool.h"
 #include "bench/scratch_data.h"
 #include "keywright/tui/commands.h"
+#include "keywright/tui/list_job.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/workbench_state.h"
 #include "model/pattern.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -229,6 +231,13 @@ void BM_KeywrightCandidates(benchmark::State& run) {
         tui::WorkbenchState& state = states[next];
         const auto start = Clock::now();
         tui::handleKey(state, keyOf(tui::KeyKind::Enter));
+        // The list is read beside the key loop: from the key to the list open.
+        tui::ListJob job(-1);
+        tui::runListJob(state, job);
+        while (job.running()) {
+            std::this_thread::yield();
+        }
+        tui::runListJob(state, job);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         found += state.candidates.words.size();
         state.mode = tui::Mode::Text;

@@ -110,6 +110,16 @@ std::string decipherment(const KeyTable& key, std::string_view text, char unknow
     return plain;
 }
 
+std::string casedDecipherment(const KeyTable& key, std::string_view text, char unknown) {
+    std::string plain = decipherment(key, text, unknown);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (isUpperLetter(text[i])) {
+            plain[i] = upperCase(plain[i]);
+        }
+    }
+    return plain;
+}
+
 KeyTable keyWithWord(const KeyTable& key, std::string_view pattern, std::string_view word) {
     KeyTable trial = key;
     for (std::size_t i = 0; i < pattern.size() && i < word.size(); ++i) {

@@ -60,6 +60,9 @@ void blankDecipherment(int textLength, char* plainText);
 // The decipherment of any text: each letter (either case) replaced by its key letter, or by
 // unknown when the key has none; every other byte kept as it stands (line breaks too).
 std::string decipherment(const KeyTable& key, std::string_view text, char unknown = unknownLetter);
+// The same, but each plain letter takes the case of the cipher letter it stands for.
+std::string casedDecipherment(const KeyTable& key, std::string_view text,
+                              char unknown = unknownLetter);
 
 // The key with word's letters given to pattern's cipher letters, position by position, as
 // far as both reach (word in either case, stored in lower case; characters of pattern

@@ -193,10 +193,23 @@ void WindowTerminal::wait(int wakeFd) {
     if (detail::redrawPending != 0) {
         return;
     }
+    int timeoutMs = -1;
+    if (!decoder_.holding()) {
+        holdEnds_.reset();
+    } else {
+        const auto now = std::chrono::steady_clock::now();
+        if (!holdEnds_) {
+            holdEnds_ = now + std::chrono::milliseconds(detail::escapePauseMs);
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*holdEnds_ - now).count();
+        timeoutMs = left > 0 ? static_cast<int>(left) : 0;
+    }
     pollfd fds[2] = {{inputEnded_ ? -1 : STDIN_FILENO, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-    const int ready = ::poll(fds, 2, decoder_.holding() ? detail::escapePauseMs : -1);
+    const int ready = ::poll(fds, 2, timeoutMs);
     if (ready == 0) {
         decoder_.pause(); // what is held is taken as it stands: a lone Esc is the Esc key
+        holdEnds_.reset();
         return;
     }
     if (ready < 0) {

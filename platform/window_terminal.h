@@ -11,6 +11,7 @@
 #include "platform/key_event.h"
 #include "platform/key_events.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,6 +80,9 @@ class WindowTerminal {
     bool started_ = false;
     bool colours_ = false;
     bool inputEnded_ = false;
+    // When what the decoder holds (a lone Esc, so far) is taken as it stands: set when the
+    // hold is first waited on, so that wake-ups meanwhile never put it off.
+    std::optional<std::chrono::steady_clock::time_point> holdEnds_;
     CellPresenter<CellLook> presenter_;
     KeyDecoder decoder_;
     KeyEvents events_{decoder_};

@@ -1,7 +1,5 @@
 #include "solver/fill_key.h"
 
-#include <numeric>
-
 namespace solver {
 
 Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
@@ -36,14 +34,6 @@ Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
         assign(static_cast<std::size_t>(c), plainOrder[next]);
     }
     return key;
-}
-
-Key fixedLettersKey(const std::array<int, 26>& fixed) {
-    std::array<int, 26> nothingWished;
-    nothingWished.fill(freeLetter);
-    std::vector<int> alphabet(26);
-    std::iota(alphabet.begin(), alphabet.end(), 0);
-    return fillKey(fixed, nothingWished, alphabet, alphabet);
 }
 
 } // namespace solver

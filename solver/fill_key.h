@@ -1,5 +1,4 @@
-// Full keys made from part of one: the starting keys of the search, and the key that stands
-// for the fixed letters alone.
+// Full keys made from part of one: the starting keys of the search.
 #pragma once
 
 #include "solver/reading_cost.h"
@@ -17,9 +16,5 @@ constexpr int freeLetter = -1;
 // cipher letter, or freeLetter.
 Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
             const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder);
-
-// The fixed letters, and the free plain letters in alphabet order for the free cipher letters
-// in alphabet order.
-Key fixedLettersKey(const std::array<int, 26>& fixed);
 
 } // namespace solver

@@ -1,7 +1,6 @@
 #include "solver/solve.h"
 
 #include "solver/cipher_layout.h"
-#include "solver/fill_key.h"
 #include "solver/key_search.h"
 #include "solver/letters.h"
 #include "solver/near_misses.h"
@@ -74,18 +73,14 @@ Outcome outcomeOf(SearchEnd end) {
     return Outcome::Unconfirmed;
 }
 
-// The restarts' keys that read the text differently, cheapest first. When the search was
-// cut short before any restart finished, the key of the fixed letters alone stands for them.
-std::vector<LocalBest> distinctOptima(const CipherLayout& layout, const SearchOutcome& outcome,
-                                      const std::array<int, 26>& fixed) {
+// The restarts' keys that read the text differently, cheapest first: none when the search
+// was cut short before any restart finished.
+std::vector<LocalBest> distinctOptima(const CipherLayout& layout, const SearchOutcome& outcome) {
     std::vector<LocalBest> distinct;
     for (const LocalBest& best : outcome.optima) {
         addDistinct(layout, distinct, best);
     }
     sortByCost(distinct);
-    if (distinct.empty()) {
-        distinct.push_back({0, fixedLettersKey(fixed)});
-    }
     return distinct;
 }
 
@@ -120,14 +115,12 @@ Result solve(const Request& request) {
     // The final costs: the best split into words for undivided texts (after a last climb
     // under it), the word costs as searched for divided ones.
     std::vector<std::pair<int, int>> pairs = movablePairs(layout, fixed);
-    std::vector<LocalBest> finals = distinctOptima(layout, outcome, fixed);
+    std::vector<LocalBest> finals = distinctOptima(layout, outcome);
+    if (finals.empty()) {
+        return result;
+    }
     if (result.undivided) {
-        finals = polishBySplit(setup, finals, pairs);
-        // The last climbs, too, end at the time limit or when cancelled.
-        if (cutShort(setup) &&
-            (result.outcome == Outcome::Solved || result.outcome == Outcome::Unconfirmed)) {
-            result.outcome = cancelled(setup) ? Outcome::Cancelled : Outcome::TimeUp;
-        }
+        polishBySplit(setup, pairs, finals, result.outcome);
     }
     if (request.top > 1) {
         addNearMisses(layout, pairs, result.undivided ? undividedCost : dividedCost, finals);

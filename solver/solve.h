@@ -17,6 +17,10 @@
 //   short, the result is the same whatever the number of threads.
 // - solve() is safe to call from any thread, and from several at once; it holds no global
 //   state but the language model, built on first use.
+// - Every reading is a key some restart's climb reached (or one swap from the best of them,
+//   for Request::top): when the time limit or cancel cut the search short before any restart
+//   finished, there is no reading at all (TimeUp or Cancelled with no readings), never the
+//   untouched starting key.
 // - A reading's score is the log-probability of the reading under the model (natural log):
 //   higher is better, and only scores of one text compare.
 #pragma once
@@ -55,7 +59,9 @@ enum class Outcome {
     Solved,      // the best key was found by several restarts
     Unconfirmed, // every restart ran and too few of them agreed: the readings are the best found
     TimeUp,      // the time limit ended the search: the readings are the best found by then
+                 // (none when no restart had finished)
     Cancelled,   // *cancel ended the search: the readings are the best found by then
+                 // (none when no restart had finished)
     NoLetters,   // the text holds no letters: no readings
 };
 
@@ -84,5 +90,12 @@ Result solve(const Request& request);
 // The text with every letter replaced by its plain letter under key, in lower case, and
 // everything else as it was. A letter whose key entry is 0 becomes '.'.
 std::string decipher(const std::string& text, const std::array<char, 26>& key);
+
+// The reading of an undivided text in words: its letters deciphered under key and split into
+// words the way the solver scores undivided readings, one space between words, on one line.
+// The text's spaces and line breaks are left out; its other characters stay where they stand
+// (a comma after the word before it), and the piece after an apostrophe between letters stays
+// joined to its word (don't). A letter whose key entry is 0 becomes '.'.
+std::string readingInWords(const std::string& text, const std::array<char, 26>& key);
 
 } // namespace solver

@@ -6,8 +6,8 @@
 
 namespace solver {
 
-std::vector<LocalBest> polishBySplit(const SearchSetup& setup, const std::vector<LocalBest>& keys,
-                                     std::vector<std::pair<int, int>>& pairs) {
+void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
+                   std::vector<LocalBest>& keys, Outcome& outcome) {
     const CipherLayout& layout = *setup.layout;
     SplitScorer scorer(LanguageModel::get(), layout);
     Random random(setup.seed);
@@ -25,7 +25,10 @@ std::vector<LocalBest> polishBySplit(const SearchSetup& setup, const std::vector
     kickAndClimb(scorer, pairs, random, splitKicks, stop,
                  [&](const LocalBest& better) { addDistinct(layout, polished, better); });
     sortByCost(polished);
-    return polished;
+    keys = std::move(polished);
+    if (cutShort(setup) && (outcome == Outcome::Solved || outcome == Outcome::Unconfirmed)) {
+        outcome = cancelled(setup) ? Outcome::Cancelled : Outcome::TimeUp;
+    }
 }
 
 } // namespace solver

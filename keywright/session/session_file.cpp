@@ -1,9 +1,10 @@
 #include "keywright/session/session_file.h"
 
-#include "platform/write_all.h"
+#include "platform/replace_file.h"
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -47,20 +48,37 @@ bool parseNumber(std::string_view text, std::size_t& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+constexpr std::size_t npos = std::string_view::npos;
+
+// The process number of a temporary file's name (NAME.session, maybe more, then ".tmp" and
+// digits), or 0 when the name is no such file's.
+pid_t temporaryOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(platform::replacementMark);
+    if (mark == std::string_view::npos || name.substr(0, mark).find(".session") == npos) {
+        return 0;
+    }
+    const std::string_view digits = name.substr(mark + platform::replacementMark.size());
+    std::size_t pid = 0;
+    if (!parseNumber(digits, pid) || pid == 0 || pid > 0x7fffffff) {
+        return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+} // namespace
+
 // Creates each missing directory of path, the new ones for the user alone.
-bool makeDirectories(const std::filesystem::path& path, std::string& error) {
+bool makeDirectories(const std::filesystem::path& path, SessionError& error) {
     std::filesystem::path partial;
     for (const auto& part : path) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = partial.string() + ": " + std::strerror(errno);
+            error = {std::strerror(errno), partial};
             return false;
         }
     }
     return true;
 }
-
-} // namespace
 
 std::uint64_t contentHash(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -130,20 +148,20 @@ SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size
     return SessionRead::Restored;
 }
 
-SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, std::size_t size,
-                        SavedSession& session) {
+StoredBytes readStoredBytes(const std::filesystem::path& path) {
+    StoredBytes stored;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return SessionLoad::Missing;
+        return stored;
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    std::string content;
+    stored.kind = regular ? StoredBytes::Kind::Regular : StoredBytes::Kind::NotRegular;
     if (regular) {
-        content.resize(sessionSizeLimit + 1);
+        stored.bytes.resize(sessionSizeLimit + 1);
         std::size_t got = 0;
-        while (got < content.size()) {
-            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+        while (got < stored.bytes.size()) {
+            const ssize_t n = ::read(fd, stored.bytes.data() + got, stored.bytes.size() - got);
             if (n < 0 && errno == EINTR) {
                 continue;
             }
@@ -152,48 +170,63 @@ SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, s
             }
             got += static_cast<std::size_t>(n);
         }
-        content.resize(got);
+        stored.bytes.resize(got);
     }
     ::close(fd);
-    if (!regular || content.size() > sessionSizeLimit ||
-        parseSession(content, hash, size, session) != SessionRead::Restored) {
+    return stored;
+}
+
+SessionLoad checkStoredSession(const StoredBytes& stored, std::uint64_t hash, std::size_t size,
+                               SavedSession& session) {
+    switch (stored.kind) {
+    case StoredBytes::Kind::Missing:
+        return SessionLoad::Missing;
+    case StoredBytes::Kind::NotRegular:
+        return SessionLoad::Damaged;
+    case StoredBytes::Kind::Regular:
+        break;
+    }
+    if (stored.bytes.size() > sessionSizeLimit ||
+        parseSession(stored.bytes, hash, size, session) != SessionRead::Restored) {
         return SessionLoad::Damaged;
     }
     return SessionLoad::Restored;
 }
 
+SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, std::size_t size,
+                        SavedSession& session) {
+    return checkStoredSession(readStoredBytes(path), hash, size, session);
+}
+
 SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_view content,
-                              std::string& error) {
+                              SessionError& error) {
     if (!makeDirectories(path.parent_path(), error)) {
         return SessionWrite::Failed;
     }
-    const std::string temporary = path.string() + ".tmp" + std::to_string(::getpid());
-    // A file left by an earlier run of the same process number goes first; the new one is
-    // made afresh, never through a link.
-    ::unlink(temporary.c_str());
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = temporary + ": " + std::strerror(errno);
-        return SessionWrite::Failed;
-    }
-    std::size_t done = 0;
-    int failure = platform::writeAll(fd, content, done);
-    if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL) {
-        failure = errno;
-    }
-    if (::close(fd) != 0 && failure == 0) {
-        failure = errno;
-    }
-    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = errno;
-    }
+    std::string failedOn;
+    const int failure = platform::replaceFile(path.string(), content, 0600, failedOn);
     if (failure != 0) {
-        ::unlink(temporary.c_str());
-        error = path.string() + ": " + std::strerror(failure);
+        error = {std::strerror(failure), failedOn};
         return SessionWrite::Failed;
     }
     return SessionWrite::Written;
+}
+
+int removeLeftoverTemporaries(const std::filesystem::path& directory) {
+    std::error_code failed;
+    std::filesystem::directory_iterator entries(directory, failed);
+    int removed = 0;
+    for (; !failed && entries != std::filesystem::directory_iterator(); entries.increment(failed)) {
+        const std::string name = entries->path().filename().string();
+        const pid_t owner = temporaryOwner(name);
+        // A process that still runs may be writing it (kill with no signal only asks); this
+        // process's own name it replaces itself.
+        const bool gone = owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+        if (owner != 0 && gone && ::unlink(entries->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace sessions

@@ -38,22 +38,51 @@ enum class SessionRead { Restored, Damaged };
 SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size_t size,
                          SavedSession& session);
 
+// What stands at a session file's place, as far as a session file can reach: nothing, a
+// file that is not a regular one (a directory, a FIFO), or a regular file's first bytes.
+struct StoredBytes {
+    enum class Kind { Missing, NotRegular, Regular };
+    Kind kind = Kind::Missing;
+    std::string bytes; // at most one byte beyond the longest session file
+    bool operator==(const StoredBytes&) const = default;
+};
+
+// Reads what stands at path without blocking on a FIFO in its place and without reading more
+// than a session file can hold.
+StoredBytes readStoredBytes(const std::filesystem::path& path);
+
 enum class SessionLoad {
     Missing,  // no session file (or none that can be opened)
     Damaged,  // a file that is no session of this text, or is not a regular file
     Restored, // session holds what the file keeps
 };
 
-// Reads and checks the session file at path, without blocking on a FIFO in its place and
-// without reading more than a session file can hold.
+// Checks what was read at a session file's place as the session of this text.
+SessionLoad checkStoredSession(const StoredBytes& stored, std::uint64_t hash, std::size_t size,
+                               SavedSession& session);
+// Reads and checks the session file at path.
 SessionLoad loadSession(const std::filesystem::path& path, std::uint64_t hash, std::size_t size,
                         SavedSession& session);
 
 enum class SessionWrite { Written, Failed };
 
-// Writes content to path through a temporary file in the same directory and a rename,
-// creating the directory (for the user alone) when it is missing.
+// Why a write failed, and the file or directory it failed on.
+struct SessionError {
+    std::string reason;
+    std::filesystem::path where;
+};
+
+// Creates each missing directory of path, the new ones for the user alone.
+bool makeDirectories(const std::filesystem::path& path, SessionError& error);
+
+// Writes content to path through a temporary file in the same directory (path with
+// ".tmp" and the process number added) and a rename, creating the directory (for the user
+// alone) when it is missing.
 SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_view content,
-                              std::string& error);
+                              SessionError& error);
+
+// Removes the temporary files in directory that a run ended before its rename left behind:
+// those whose process is gone. Returns how many were removed.
+int removeLeftoverTemporaries(const std::filesystem::path& directory);
 
 } // namespace sessions

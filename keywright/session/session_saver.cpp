@@ -1,21 +1,32 @@
 #include "keywright/session/session_saver.h"
 
-#include "keywright/session/session_file.h"
-
 #include <unistd.h>
 
 namespace sessions {
+namespace {
 
-SessionSaver::SessionSaver(std::filesystem::path path, int wakeFd)
-    : path_(std::move(path)), wakeFd_(wakeFd), thread_([this] { run(); }) {}
+bool wrote(SaveOutcome outcome) {
+    return outcome == SaveOutcome::Written || outcome == SaveOutcome::Unchanged;
+}
+
+} // namespace
+
+SessionSaver::SessionSaver(SessionStore& store, int wakeFd)
+    : store_(store), wakeFd_(wakeFd), thread_([this] { run(); }) {}
 
 SessionSaver::~SessionSaver() {
+    stop();
+}
+
+void SessionSaver::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 void SessionSaver::save(std::string content) {
@@ -26,11 +37,16 @@ void SessionSaver::save(std::string content) {
     wake_.notify_one();
 }
 
-std::optional<std::string> SessionSaver::takeFailure() {
+std::optional<SaveReport> SessionSaver::lastUnwritten() {
     std::lock_guard lock(mutex_);
-    std::optional<std::string> failure = std::move(failure_);
-    failure_.reset();
-    return failure;
+    return lastUnwritten_;
+}
+
+std::optional<SaveReport> SessionSaver::takeReport() {
+    std::lock_guard lock(mutex_);
+    std::optional<SaveReport> report = std::move(report_);
+    report_.reset();
+    return report;
 }
 
 void SessionSaver::run() {
@@ -43,18 +59,22 @@ void SessionSaver::run() {
         const std::string content = std::move(*pending_);
         pending_.reset();
         lock.unlock();
-        std::string error;
-        const bool failed = writeSessionFile(path_, content, error) != SessionWrite::Written;
+        SessionError detail;
+        const SaveOutcome outcome = store_.save(content, detail);
         lock.lock();
-        // One message for a run of failures; a later success makes the next one count.
-        if (failed && !lastFailed_) {
-            failure_ = "The session could not be saved: " + error;
+        lastUnwritten_.reset();
+        if (!wrote(outcome)) {
+            lastUnwritten_ = SaveReport{outcome, detail};
+        }
+        // One report for a run of the same outcome; a save that writes makes the next count.
+        if (!wrote(outcome) && outcome != lastOutcome_) {
+            report_ = SaveReport{outcome, std::move(detail)};
             if (wakeFd_ >= 0) {
                 const char byte = 1;
                 [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &byte, 1);
             }
         }
-        lastFailed_ = failed;
+        lastOutcome_ = outcome;
     }
 }
 

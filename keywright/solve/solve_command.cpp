@@ -2,6 +2,7 @@
 
 #include "keywright/solve/read_cipher_file.h"
 #include "keywright/solve/solve_options.h"
+#include "keywright/solve/solve_report.h"
 #include "platform/shown_name.h"
 #include "solver/solve.h"
 
@@ -21,60 +22,27 @@ constexpr const char* usage =
     "its decipherment and its key (the plain letter of cipher letters A to Z, '.' for a\n"
     "letter not in the text).\n"
     "\n"
+    "For a text without word divisions, a line words: after the key gives the reading\n"
+    "split into words.\n"
+    "\n"
     "  --key PAIRS       fix letters, cipher=plain pairs such as A=e,QX=th\n"
     "  --seed N          repeatable runs: the same seed gives the same output\n"
-    "  --time-limit MS   stop the search after MS milliseconds (default 2000)\n"
+    "  --time-limit MS   stop the search after MS milliseconds, 1 to 3600000\n"
+    "                    (default 2000)\n"
     "  --undivided       the text has no word divisions (found by itself otherwise)\n"
-    "  --top N           print the N best distinct readings, each with its score\n"
-    "  --threads N       search on N threads (default 0: every core)\n"
+    "  --top N           print the N best distinct readings (1 to 1000), each with its\n"
+    "                    score\n"
+    "  --threads N       search on N threads, 0 to 1024 (default 0: every core)\n"
     "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  --version         show the version\n"
+    "\n"
+    "Exit status: 0 when a reading is printed, 1 for bad input or options, 2 when the\n"
+    "time limit ended the search before it reached any reading.\n";
 
 // One line on standard error; names and option values in it cannot drive a terminal.
 void report(const std::string& line) {
     const std::string shown = platform::shownName(line, ::isatty(STDERR_FILENO) == 1);
     std::fprintf(stderr, "keywright solve: %s\n", shown.c_str());
-}
-
-std::string keyLine(const std::array<char, 26>& key) {
-    std::string line = "key: ";
-    for (const char plain : key) {
-        line += plain == 0 ? '.' : plain;
-    }
-    return line;
-}
-
-std::string dropReason(const solver::DroppedPair& pair, const std::array<char, 26>& fixed) {
-    switch (pair.reason) {
-    case solver::DropReason::NotInText:
-        return std::string(1, pair.cipher) + " is not in the text";
-    case solver::DropReason::NotALetter:
-        return "the plain letter is not a letter";
-    case solver::DropReason::PlainTaken:
-        for (std::size_t c = 0; c < 26; ++c) {
-            if (fixed[c] == pair.plain && static_cast<char>('A' + c) != pair.cipher) {
-                return std::string(1, pair.plain) + " is already fixed for " +
-                       static_cast<char>('A' + c);
-            }
-        }
-        return std::string(1, pair.plain) + " is already fixed for another letter";
-    }
-    return "";
-}
-
-void printReading(const std::string& text, const solver::Reading& reading, bool withScore) {
-    std::string plain = solver::decipher(text, reading.key);
-    if (!plain.empty() && plain.back() != '\n') {
-        plain += '\n';
-    }
-    // Every byte of the text is printed (a NUL among them); on a terminal its control
-    // characters are shown as '?' so that the text cannot drive the terminal.
-    const std::string shown = platform::shownText(plain, platform::outputIsTerminal());
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::printf("%s\n", keyLine(reading.key).c_str());
-    if (withScore) {
-        std::printf("score: %.1f\n", reading.score);
-    }
 }
 
 } // namespace
@@ -115,28 +83,18 @@ int runSolveCommand(int argc, char** argv) {
     request.top = options.top > 0 ? options.top : 1;
     const solver::Result result = solver::solve(request);
 
-    if (result.outcome == solver::Outcome::NoLetters) {
-        report(shownName + " holds no letters to solve");
+    const SolveReport solved = reportSolve(text, shownName, options, result);
+    for (const std::string& note : solved.notes) {
+        report(note);
+    }
+    // Every byte of the text is printed (a NUL among them); on a terminal its control
+    // characters are shown as '?' so that the text cannot drive the terminal.
+    const std::string shown = platform::shownText(solved.readings, platform::outputIsTerminal());
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    if (std::fflush(stdout) != 0) {
         return 1;
     }
-    for (const RepeatedPair& pair : options.repeated) {
-        report(std::string("dropped ") + pair.cipher + "=" + pair.plain + ": " + pair.cipher +
-               " is already fixed to " + pair.earlier);
-    }
-    for (const solver::DroppedPair& pair : result.dropped) {
-        report(std::string("dropped ") + pair.cipher + "=" + pair.plain + ": " +
-               dropReason(pair, options.fixed));
-    }
-    if (result.outcome == solver::Outcome::TimeUp) {
-        report("the time limit ended the search; a longer one may find a better reading");
-    }
-    for (std::size_t i = 0; i < result.readings.size(); ++i) {
-        if (i > 0) {
-            std::fputs("\n", stdout);
-        }
-        printReading(text, result.readings[i], options.top > 0);
-    }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return solved.status;
 }
 
 } // namespace keywright

@@ -21,8 +21,32 @@ bool parseNumber(const std::string& text, Number lowest, Number highest, Number&
     return true;
 }
 
-bool parsePair(const std::string& pair, std::array<char, 26>& fixed,
-               std::vector<RepeatedPair>& repeated, std::string& message) {
+std::string pairText(std::size_t cipher, char plain) {
+    return std::string(1, static_cast<char>('A' + cipher)) + "=" + plain;
+}
+
+// Fixes cipher letter c to plain letter p unless a pair given before says otherwise.
+bool fixPair(std::size_t c, char p, std::array<char, 26>& fixed, std::string& message) {
+    if (fixed[c] == p) {
+        return true;
+    }
+    if (fixed[c] != 0) {
+        message = pairText(c, fixed[c]) + " and " + pairText(c, p) + " give " +
+                  static_cast<char>('A' + c) + " two plain letters";
+        return false;
+    }
+    for (std::size_t other = 0; other < fixed.size(); ++other) {
+        if (fixed[other] == p) {
+            message = pairText(other, p) + " and " + pairText(c, p) + " give " + p +
+                      " to two cipher letters";
+            return false;
+        }
+    }
+    fixed[c] = p;
+    return true;
+}
+
+bool parsePair(const std::string& pair, std::array<char, 26>& fixed, std::string& message) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos || pair.find('=', equals + 1) != std::string::npos) {
         message = "'" + pair + "' is not cipher=plain";
@@ -43,10 +67,8 @@ bool parsePair(const std::string& pair, std::array<char, 26>& fixed,
     for (std::size_t i = 0; i < cipher.size(); ++i) {
         const auto c = static_cast<std::size_t>(solver::letterIndex(cipher[i]));
         const char p = static_cast<char>('a' + solver::letterIndex(plain[i]));
-        if (fixed[c] == 0) {
-            fixed[c] = p;
-        } else if (fixed[c] != p) {
-            repeated.push_back({static_cast<char>('A' + c), p, fixed[c]});
+        if (!fixPair(c, p, fixed, message)) {
+            return false;
         }
     }
     return true;
@@ -54,8 +76,7 @@ bool parsePair(const std::string& pair, std::array<char, 26>& fixed,
 
 } // namespace
 
-bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed,
-                   std::vector<RepeatedPair>& repeated, std::string& message) {
+bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message) {
     if (value.empty()) {
         message = "the key is empty";
         return false;
@@ -65,7 +86,7 @@ bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed,
         const std::size_t comma = value.find(',', start);
         const std::string pair =
             value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!parsePair(pair, fixed, repeated, message)) {
+        if (!parsePair(pair, fixed, message)) {
             return false;
         }
         if (comma == std::string::npos) {
@@ -107,7 +128,7 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
             options.undivided = true;
         } else if (arg == "--key") {
             std::string reason;
-            if (!parseKeyPairs(value, options.fixed, options.repeated, reason)) {
+            if (!parseKeyPairs(value, options.fixed, reason)) {
                 message = "bad --key '" + value + "': " + reason;
                 return OptionsOutcome::Error;
             }
@@ -118,19 +139,21 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
             }
             options.seedGiven = true;
         } else if (arg == "--time-limit") {
-            if (!parseNumber(value, 1, 3600000, options.timeLimitMs)) {
-                message = "bad --time-limit '" + value + "': give milliseconds, 1 to 3600000";
+            if (!parseNumber(value, 1, longestTimeLimitMs, options.timeLimitMs)) {
+                message = "bad --time-limit '" + value + "': give milliseconds, 1 to " +
+                          std::to_string(longestTimeLimitMs);
                 return OptionsOutcome::Error;
             }
         } else if (arg == "--top") {
-            if (!parseNumber(value, 1, 1000, options.top)) {
-                message = "bad --top '" + value + "': give a number from 1 to 1000";
+            if (!parseNumber(value, 1, mostReadings, options.top)) {
+                message = "bad --top '" + value + "': give a number from 1 to " +
+                          std::to_string(mostReadings);
                 return OptionsOutcome::Error;
             }
         } else if (arg == "--threads") {
-            if (!parseNumber(value, 0, 1024, options.threads)) {
-                message =
-                    "bad --threads '" + value + "': give a number from 0 (every core) to 1024";
+            if (!parseNumber(value, 0, mostThreads, options.threads)) {
+                message = "bad --threads '" + value + "': give a number from 0 (every core) to " +
+                          std::to_string(mostThreads);
                 return OptionsOutcome::Error;
             }
         } else if (arg != "-" && arg.size() > 1 && arg[0] == '-') {

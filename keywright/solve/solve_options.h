@@ -10,20 +10,18 @@ namespace keywright {
 
 enum class OptionsOutcome { Run, Help, Version, Error };
 
-// A --key pair whose cipher letter had been given another plain letter earlier.
-struct RepeatedPair {
-    char cipher = 0;
-    char plain = 0;
-    char earlier = 0;
-};
+// The ranges of the numbers the options take, both ends included.
+constexpr int defaultTimeLimitMs = 2000;
+constexpr int longestTimeLimitMs = 3600000;
+constexpr int mostReadings = 1000;
+constexpr int mostThreads = 1024;
 
 struct SolveOptions {
     std::string file;             // "-" for standard input
     std::array<char, 26> fixed{}; // plain letter per cipher letter, 0 for free
-    std::vector<RepeatedPair> repeated;
     bool seedGiven = false;
     std::uint64_t seed = 0;
-    int timeLimitMs = 2000;
+    int timeLimitMs = defaultTimeLimitMs;
     bool undivided = false;
     int top = 0; // 0: --top not given
     int threads = 0;
@@ -34,8 +32,9 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
                                  std::string& message);
 
 // Reads a --key value: comma-separated pairs of cipher letters, '=', as many plain letters
-// (either case), such as "A=e,QX=th". False, with the reason in message, when malformed.
-bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed,
-                   std::vector<RepeatedPair>& repeated, std::string& message);
+// (either case), such as "A=e,QX=th". A letter pair may be given again, but never against
+// another: two plain letters for one cipher letter, or one plain letter for two cipher
+// letters. False, with the reason in message, when malformed or contradictory.
+bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message);
 
 } // namespace keywright

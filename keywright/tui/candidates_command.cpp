@@ -1,16 +1,23 @@
 // Enter: every word of the dictionary that fits the cursor's word and the key so far, in
-// list order; Up/Down choose, Enter writes the chosen word into the key, Esc closes.
+// list order, read beside the key loop; Up/Down choose, Enter writes the chosen word into
+// the key, Esc closes, a letter closes the list and is typed. / asks for a pattern to look
+// for instead, Ctrl-W goes on to the next set of lists.
 #include "keywright/tui/candidate_list.h"
 #include "keywright/tui/commands.h"
 #include "keywright/tui/text_motion.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
+#include "keywright/tui/word_pattern.h"
+#include "model/letters.h"
+#include "platform/shown_name.h"
 
 #include <algorithm>
 #include <string>
 
 namespace tui {
 namespace {
+
+constexpr const char* patternPrompt = "Find: %  (A-Z cipher letters, a-z known, ? any)";
 
 // Rows of words the list shows at once; the view draws the same number.
 std::size_t shownWords(const WorkbenchState& state) {
@@ -27,8 +34,37 @@ void keepChosenShown(WorkbenchState& state) {
     }
 }
 
-std::string wordsFit(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " word fits" : " words fit");
+// Asks for the list of word's length in the set in use to be read for word.
+void requestCandidates(WorkbenchState& state, const std::string& word, std::size_t firstLetter) {
+    const int length = static_cast<int>(word.size());
+    if (length < shortestListedWord || length > longestListedWord) {
+        setStatus(state, "The word lists hold words of 2 to 18 letters; " + word + " has " +
+                             std::to_string(length) + ".");
+        return;
+    }
+    if (state.listReading.busy) {
+        setStatus(state, "A word list is being read (Esc stops it)");
+        return;
+    }
+    const WordSet set = wordSetInUse(state);
+    const auto list = findWordList(length, set);
+    if (!list) {
+        setStatus(state,
+                  "No word list for words of " + std::to_string(length) + " letters in the " +
+                      platform::shownName(set.name, true) + " lists",
+                  true);
+        return;
+    }
+    const std::string listName = platform::shownName(shownListName(*list, set), true);
+    state.listReading.wanted =
+        CandidateRequest{word, firstLetter, *list, listName, state.key, state.keyVersion};
+    showListProgress(state, listName, std::nullopt);
+}
+
+void showPatternPrompt(WorkbenchState& state) {
+    std::string prompt = patternPrompt;
+    prompt.replace(prompt.find('%'), 1, state.typedPattern + "_");
+    setStatus(state, prompt);
 }
 
 } // namespace
@@ -45,26 +81,66 @@ void openCandidatesCommand(WorkbenchState& state, const KeyEvent&) {
     for (std::size_t i = first; i <= last; ++i) {
         word += cipherCapital(state.text.glyphs[state.text.letters[i]]);
     }
-    const int length = static_cast<int>(word.size());
-    if (length < shortestListedWord || length > longestListedWord) {
-        setStatus(state, "The word lists hold words of 2 to 18 letters; " + word + " has " +
-                             std::to_string(length) + ".");
+    requestCandidates(state, word, first);
+}
+
+void stopListCommand(WorkbenchState& state, const KeyEvent&) {
+    if (state.listReading.wanted) {
+        setStatus(state, "Stopped reading " + state.listReading.wanted->listName);
+        state.listReading.wanted.reset();
+    } else if (state.listReading.busy) {
+        state.listReading.stopWanted = true;
+    }
+}
+
+void nextWordSetCommand(WorkbenchState& state, const KeyEvent&) {
+    if (state.wordSets.empty()) {
+        setStatus(state, "Words from the starter lists, the only set here");
         return;
     }
-    const auto list = findWordList(length, state.installedWords);
-    std::vector<std::string> words;
-    if (!list || fittingWords(*list, word, state.key, words) != ListRead::Read) {
-        setStatus(state, "No word list for words of " + std::to_string(length) + " letters", true);
+    state.wordSetInUse = (state.wordSetInUse + 1) % state.wordSets.size();
+    const WordSet set = wordSetInUse(state);
+    setStatus(state, "Words from the " + platform::shownName(set.name, true) +
+                         " lists (Ctrl-W: the next set)");
+}
+
+void patternCommand(WorkbenchState& state, const KeyEvent&) {
+    state.mode = Mode::Pattern;
+    state.typedPattern.clear();
+    showPatternPrompt(state);
+}
+
+void patternKey(WorkbenchState& state, const KeyEvent& key) {
+    switch (key.kind) {
+    case KeyKind::Escape:
+        state.mode = Mode::Text;
+        setStatus(state, "");
         return;
-    }
-    const std::string listName = list->filename().string();
-    if (words.empty()) {
-        setStatus(state, "No word of " + listName + " fits " + word);
+    case KeyKind::Backspace:
+        if (!state.typedPattern.empty()) {
+            state.typedPattern.pop_back();
+        }
+        break;
+    case KeyKind::Enter:
+        if (state.typedPattern.empty()) {
+            break;
+        }
+        state.mode = Mode::Text;
+        requestCandidates(state, state.typedPattern, state.cursor);
         return;
+    case KeyKind::Character: {
+        const auto typed = key.ch < 0x80
+                               ? patternFromTyped(std::string(1, static_cast<char>(key.ch)))
+                               : std::nullopt;
+        if (typed && state.typedPattern.size() < static_cast<std::size_t>(longestListedWord)) {
+            state.typedPattern += *typed;
+        }
+        break;
     }
-    state.candidates = CandidateList{word, first, std::move(words), listName, 0, 0};
-    state.mode = Mode::Candidates;
-    setStatus(state, wordsFit(state.candidates.words.size()) + " " + word);
+    default:
+        break;
+    }
+    showPatternPrompt(state);
 }
 
 void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
@@ -94,6 +170,15 @@ void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
         state.mode = Mode::Text;
         setStatus(state, "");
         return;
+    case KeyKind::Character:
+        // A letter closes the list and is typed, as in the text; / asks for a pattern.
+        if (model::isLetter(static_cast<int>(key.ch)) || key.ch == U'/') {
+            state.mode = Mode::Text;
+            handleKey(state, key);
+            return;
+        }
+        setStatus(state, "Up/Down choose a word, Enter takes it, Esc closes the list");
+        return;
     case KeyKind::Click: {
         const auto clicked = candidateAtCell(state, key.row, key.column);
         if (!clicked) {
@@ -107,6 +192,11 @@ void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
         [[fallthrough]];
     }
     case KeyKind::Enter: {
+        if (!hasCipherLetters(list.word)) {
+            setStatus(state, "The pattern " + list.word +
+                                 " names no cipher letter: nothing to take (Esc closes)");
+            return;
+        }
         const Key after = trialKey(state);
         std::string chosen = list.words[list.chosen];
         for (char& c : chosen) {

@@ -2,6 +2,9 @@
 
 #include "keywright/tui/cipher_text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tui {
 namespace {
 
@@ -9,27 +12,60 @@ int oneColumn(char32_t) {
     return 1;
 }
 
+// The cells of a text: its glyphs, decoded as the cipher text's, one cell each, with a
+// replacement glyph for each line break.
+std::vector<char32_t> cellsOf(std::string_view text) {
+    const CipherText decoded = readCipherText(text, oneColumn);
+    std::vector<char32_t> cells;
+    for (std::size_t line = 0; line < decoded.lines.size(); ++line) {
+        for (std::size_t g = decoded.lineStart[line]; g < decoded.lineStart[line + 1]; ++g) {
+            cells.push_back(decoded.glyphs[g]);
+        }
+        if (line + 1 < decoded.lines.size()) {
+            cells.push_back(replacementGlyph);
+        }
+    }
+    return cells;
+}
+
+constexpr char32_t cutMark = U'\u2026'; // an ellipsis
+
 } // namespace
 
 int CellGrid::putText(int row, int column, std::string_view text, Style style, int maxColumns) {
     // The same decoding as the cipher text's, so that a file name or a message can never
     // carry a control character to the terminal. Characters wider than one column are
     // replaced: the writer's own check of the width is the locale's.
-    const CipherText decoded = readCipherText(text, oneColumn);
+    const std::vector<char32_t> cells = cellsOf(text);
     const int limit = maxColumns < 0 ? width() - column : maxColumns;
     int written = 0;
-    for (std::size_t line = 0; line < decoded.lines.size(); ++line) {
-        for (std::size_t g = decoded.lineStart[line]; g < decoded.lineStart[line + 1]; ++g) {
-            if (written >= limit) {
-                return column + written;
-            }
-            put(row, column + written, decoded.glyphs[g], style);
-            ++written;
+    for (const char32_t glyph : cells) {
+        if (written >= limit) {
+            break;
         }
-        if (line + 1 < decoded.lines.size() && written < limit) {
-            put(row, column + written, replacementGlyph, style);
-            ++written;
-        }
+        put(row, column + written, glyph, style);
+        ++written;
+    }
+    return column + written;
+}
+
+int CellGrid::putShortened(int row, int column, std::string_view text, Style style,
+                           int maxColumns) {
+    std::vector<char32_t> cells = cellsOf(text);
+    const auto limit = static_cast<std::size_t>(maxColumns < 1 ? 0 : maxColumns);
+    if (cells.size() > limit && limit > 0) {
+        // The end of a name (the file's own) matters most: it gets the odd column.
+        const std::size_t head = (limit - 1) / 2;
+        const std::size_t tail = limit - 1 - head;
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(head),
+                    cells.end() - static_cast<std::ptrdiff_t>(tail));
+        cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(head), cutMark);
+    }
+    cells.resize(std::min(cells.size(), limit));
+    int written = 0;
+    for (const char32_t glyph : cells) {
+        put(row, column + written, glyph, style);
+        ++written;
     }
     return column + written;
 }

@@ -44,6 +44,9 @@ class CellGrid : public platform::CellGrid<Style> {
     // negative); control characters and invalid bytes show as '?'. Returns the column
     // after the last cell written.
     int putText(int row, int column, std::string_view text, Style style, int maxColumns = -1);
+    // As putText, but a text longer than maxColumns loses its middle, shown as one ellipsis
+    // (so that a long file name keeps its start and its end in view).
+    int putShortened(int row, int column, std::string_view text, Style style, int maxColumns);
 };
 
 } // namespace tui

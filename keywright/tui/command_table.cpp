@@ -20,9 +20,13 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'Y', redoCommand},
     Binding{KeyKind::Control, U'K', clearKeyCommand},
     Binding{KeyKind::Control, U'S', saveSolutionCommand},
+    Binding{KeyKind::Control, U'E', exportCommand},
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
+    Binding{KeyKind::Character, U'/', patternCommand},
+    Binding{KeyKind::Control, U'W', nextWordSetCommand},
+    Binding{KeyKind::Escape, 0, stopListCommand},
     Binding{KeyKind::Character, U' ', removeCommand},
     Binding{KeyKind::Backspace, 0, removeCommand},
     Binding{KeyKind::Delete, 0, removeCommand},
@@ -46,9 +50,8 @@ bool matches(const Binding& binding, const KeyEvent& key) {
     return binding.kind == key.kind && (binding.ch == 0 || binding.ch == key.ch);
 }
 
-} // namespace
-
-void handleKey(WorkbenchState& state, const KeyEvent& key) {
+// Runs the command for key in the state's mode.
+void dispatchKey(WorkbenchState& state, const KeyEvent& key) {
     if (key.kind == KeyKind::Control && (key.ch == U'Q' || key.ch == U'C')) {
         quitCommand(state, key);
         return;
@@ -62,6 +65,9 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
         return;
     case Mode::Help:
         helpKey(state, key);
+        return;
+    case Mode::Pattern:
+        patternKey(state, key);
         return;
     case Mode::Report:
         if (reportTakesKey(key)) {
@@ -78,6 +84,14 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
             return;
         }
     }
+}
+
+} // namespace
+
+void handleKey(WorkbenchState& state, const KeyEvent& key) {
+    const bool solvedBefore = isSolved(state);
+    dispatchKey(state, key);
+    sayWhenSolved(state, solvedBefore);
 }
 
 } // namespace tui

@@ -21,11 +21,20 @@ void redoCommand(WorkbenchState& state, const KeyEvent& key);
 void clearKeyCommand(WorkbenchState& state, const KeyEvent& key);
 // The decipherment appended to solution.sln.
 void saveSolutionCommand(WorkbenchState& state, const KeyEvent& key);
+// The puzzle, its reading and its key written to a file of its own, named after the text.
+void exportCommand(WorkbenchState& state, const KeyEvent& key);
 // Moving the cursor: by letter, line, line end, word, page and mouse click.
 void moveCommand(WorkbenchState& state, const KeyEvent& key);
 // The candidate list: opened on the cursor's word, and its own keys while it is open.
 void openCandidatesCommand(WorkbenchState& state, const KeyEvent& key);
 void candidateListKey(WorkbenchState& state, const KeyEvent& key);
+// Esc while a word list is read: the read stops.
+void stopListCommand(WorkbenchState& state, const KeyEvent& key);
+// Ctrl-W: the next set of word lists (starter, large, a folder given).
+void nextWordSetCommand(WorkbenchState& state, const KeyEvent& key);
+// /: a pattern typed to look for in the word lists, and its own keys while it is typed.
+void patternCommand(WorkbenchState& state, const KeyEvent& key);
+void patternKey(WorkbenchState& state, const KeyEvent& key);
 // The list of every key, and its own keys.
 // F1-F8: a report beside the cursor's line; while it is open, the keys it takes itself.
 void openReportCommand(WorkbenchState& state, const KeyEvent& key);

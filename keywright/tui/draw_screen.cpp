@@ -25,6 +25,7 @@ void drawScreen(const WorkbenchState& state, CellGrid& grid) {
         drawReport(state, grid);
         break;
     case Mode::Text:
+    case Mode::Pattern:
         break;
     }
 }

@@ -13,24 +13,23 @@ struct HelpLine {
 };
 
 constexpr std::array helpLines{
-    HelpLine{"a-z", "give the cursor's cipher letter this plain letter"},
-    HelpLine{"Space Del Bksp", "remove the cursor letter's plain letter"},
-    HelpLine{"Enter", "the words that fit the cursor's word; Enter takes one"},
+    HelpLine{"a-z", "give the cursor's letter this letter, on to an open one"},
+    HelpLine{"Space Del Bksp", "remove the plain letter (Backspace: the letter before)"},
+    HelpLine{"Enter", "words fitting the cursor's word: Enter takes, a-z types"},
+    HelpLine{"/", "find words like ?e??e or a cipher word (capitals: cipher)"},
+    HelpLine{"Ctrl-W", "next set of word lists: starter, large, a --words folder"},
     HelpLine{"Ctrl-Z  Ctrl-Y", "undo, redo (every change of the key)"},
     HelpLine{"Ctrl-K", "clear the key (Ctrl-Z brings it back)"},
     HelpLine{"Ctrl-S", "append the decipherment to solution.sln"},
+    HelpLine{"Ctrl-E", "export text, reading and key to NAME-solution.txt"},
     HelpLine{"F1-F8", "reports: Ideas Total All First Last Single Vowels Data"},
     HelpLine{"Esc 1-8  Alt-1-8", "the same reports, where the terminal keeps F1-F8"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
-    HelpLine{"Left Right", "previous, next letter"},
-    HelpLine{"Up Down", "the line above, below"},
-    HelpLine{"Home End", "the line's first, last letter"},
-    HelpLine{"Tab Shift-Tab", "next, previous word"},
-    HelpLine{"PgUp PgDn", "a screen back, on"},
+    HelpLine{"arrows Home End", "letter before, after; line above, below; line's ends"},
+    HelpLine{"Tab PgUp PgDn", "next word (Shift-Tab: previous); a screen back, on"},
     HelpLine{"mouse click", "put the cursor on a letter, or choose a listed word"},
-    HelpLine{"?", "this list"},
-    HelpLine{"Ctrl-Q  Ctrl-C", "quit (the key is kept for next time)"},
+    HelpLine{"Ctrl-Q Ctrl-C ?", "quit (the key is kept for next time); ? this list"},
 };
 
 constexpr int keysWidth = 16;

@@ -2,8 +2,12 @@
 
 #include "keywright/session/session_file.h"
 #include "keywright/session/session_saver.h"
+#include "keywright/tui/candidate_list.h"
 #include "keywright/tui/cell_looks.h"
 #include "keywright/tui/commands.h"
+#include "keywright/tui/ending_signals.h"
+#include "keywright/tui/kept_session.h"
+#include "keywright/tui/list_job.h"
 #include "keywright/tui/solver_job.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/word_lists.h"
@@ -26,15 +30,18 @@
 namespace {
 
 constexpr const char* usageText =
-    "Usage: keywright [--fresh] [--solve-time MS] FILE\n"
+    "Usage: keywright [--fresh] [--solve-time MS] [--words SET] FILE\n"
     "       keywright solve [OPTIONS] FILE\n"
     "       keywright serve [--port N] [--solve-time MS] [DIR]\n"
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
     "Press ? in the workbench for its keys; see keywright solve --help for the solver's,\n"
     "and keywright serve --help for the workbench in a web browser.\n"
-    "  --fresh          start with an empty key, ignoring the saved one\n"
+    "  --fresh          start with an empty key; Ctrl-Z brings the kept one back\n"
     "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
+    "  --words SET      the word lists for Enter and /: starter (the default, the lists\n"
+    "                   of the current directory first), large, or a folder of NN.dct\n"
+    "                   lists; Ctrl-W in the workbench goes on to the next set\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 // The largest cipher file taken: far beyond any puzzle, small enough to hold in memory.
@@ -53,6 +60,7 @@ void report(const std::string& line) {
 struct Options {
     bool fresh = false;
     int solveTimeMs = defaultSolveTimeMs;
+    const char* words = nullptr; // the --words set, as given
     const char* file = nullptr;
 };
 
@@ -84,6 +92,8 @@ Parse parseArguments(int argc, char** argv, Options& options) {
                     return Parse::Error;
                 }
                 options.solveTimeMs = static_cast<int>(ms);
+            } else if (std::strcmp(argument, "--words") == 0) {
+                options.words = i + 1 < argc ? argv[++i] : "";
             } else {
                 report(std::string("unknown option ") + argument + " (try keywright --help)");
                 return Parse::Error;
@@ -126,29 +136,37 @@ bool readWholeFile(const char* name, std::string& bytes) {
     return false;
 }
 
-int columnsOf(char32_t c) {
-    return ::wcwidth(static_cast<wchar_t>(c));
+// The folder --words names, empty for the starter or the large set; false after one line on
+// standard error when it names neither a set nor a folder.
+bool wordsFolder(const char* words, std::filesystem::path& folder) {
+    if (words == nullptr || std::strcmp(words, tui::starterSetName) == 0 ||
+        std::strcmp(words, tui::largeSetName) == 0) {
+        return true;
+    }
+    std::error_code error;
+    if (*words == '\0' || !std::filesystem::is_directory(words, error)) {
+        report(std::string("bad --words '") + words +
+               "': give starter, large or a folder of word lists (try keywright --help)");
+        return false;
+    }
+    folder = words;
+    return true;
 }
 
-// The saved key of this text, when there is one and it can be trusted.
-void restoreSession(tui::WorkbenchState& state, const std::filesystem::path& path,
-                    std::uint64_t hash, std::size_t size) {
-    sessions::SavedSession saved;
-    switch (sessions::loadSession(path, hash, size, saved)) {
-    case sessions::SessionLoad::Missing:
-        return;
-    case sessions::SessionLoad::Damaged:
-        tui::setStatus(state, "The saved session of this text was damaged and is ignored", true);
-        return;
-    case sessions::SessionLoad::Restored:
-        break;
+// The sets of word lists, with the one --words names in use.
+void chooseWordSets(tui::WorkbenchState& state, const char* words,
+                    const std::filesystem::path& folder) {
+    state.wordSets = tui::standardWordSets(state.installedWords, folder);
+    const std::string wanted = words == nullptr ? tui::starterSetName : words;
+    for (std::size_t i = 0; i < state.wordSets.size(); ++i) {
+        if (state.wordSets[i].name == wanted) {
+            state.wordSetInUse = i;
+        }
     }
-    state.key = saved.key;
-    if (saved.cursor < state.text.letters.size()) {
-        state.cursor = saved.cursor;
-    }
-    tui::followCursor(state);
-    tui::setStatus(state, "The key of your last session is back (keywright --fresh starts empty)");
+}
+
+int columnsOf(char32_t c) {
+    return ::wcwidth(static_cast<wchar_t>(c));
 }
 
 } // namespace
@@ -167,6 +185,10 @@ int runWorkbench(int argc, char** argv) {
         return 1;
     case Parse::Run:
         break;
+    }
+    std::filesystem::path folder;
+    if (!wordsFolder(options.words, folder)) {
+        return 1;
     }
     std::string bytes;
     if (!readWholeFile(options.file, bytes)) {
@@ -190,21 +212,24 @@ int runWorkbench(int argc, char** argv) {
     tui::WorkbenchState state =
         tui::makeWorkbenchState(options.file, tui::readCipherText(bytes, columnsOf), width, height);
     state.installedWords = tui::installedWordsDir(tui::programPath(argc > 0 ? argv[0] : nullptr));
+    chooseWordSets(state, options.words, folder);
 
     int wake[2] = {-1, -1};
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         wake[0] = wake[1] = -1;
     }
-    const std::uint64_t hash = sessions::contentHash(bytes);
-    std::unique_ptr<sessions::SessionSaver> saver;
+    tui::catchEndingSignals(wake[1]);
+    std::unique_ptr<tui::KeptSession> session;
     const auto directory =
         sessions::sessionDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    if (directory && tui::hasLetters(state)) {
-        const std::filesystem::path path = sessions::sessionPath(*directory, hash);
-        if (!options.fresh) {
-            restoreSession(state, path, hash, bytes.size());
+    if (tui::hasLetters(state)) {
+        if (directory) {
+            session =
+                std::make_unique<tui::KeptSession>(*directory, sessions::contentHash(bytes),
+                                                   bytes.size(), options.fresh, state, wake[1]);
+        } else {
+            tui::setStatus(state, tui::noSessionMessage, true);
         }
-        saver = std::make_unique<sessions::SessionSaver>(path, wake[1]);
     }
 
     // The text as the solver takes it: the lines of the file.
@@ -214,10 +239,10 @@ int runWorkbench(int argc, char** argv) {
         solverText += '\n';
     }
     tui::SolverJob solverJob(wake[1]);
+    tui::ListJob listJob(wake[1]);
 
     tui::CellGrid grid;
     platform::CellGrid<platform::CellLook> shown;
-    std::uint64_t savedVersion = state.keyVersion;
     while (!state.quitting) {
         const auto [columns, rows] = terminal.size();
         if (columns != state.screen.width || rows != state.screen.height) {
@@ -227,6 +252,9 @@ int runWorkbench(int argc, char** argv) {
         tui::lookGrid(grid, terminal.colours(), shown);
         terminal.present(shown, tui::screenCursor(state));
         terminal.wait(wake[0]);
+        if (tui::endingSignalCaught() != 0) {
+            break;
+        }
         while (const auto key = terminal.readKey()) {
             if (key->kind == tui::KeyKind::Resize) {
                 const auto [newColumns, newRows] = terminal.size();
@@ -238,6 +266,7 @@ int runWorkbench(int argc, char** argv) {
                 break;
             }
         }
+        tui::runListJob(state, listJob);
         if (state.solverWanted && !solverJob.running()) {
             solverJob.start(solverText, state.key, *state.solverWanted, options.solveTimeMs);
             state.solverWanted.reset();
@@ -245,27 +274,28 @@ int runWorkbench(int argc, char** argv) {
         }
         if (auto outcome = solverJob.take()) {
             state.solverBusy = false;
+            const bool solvedBefore = tui::isSolved(state);
             tui::applySolverOutcome(state, *outcome);
-        }
-        if (saver && state.keyVersion != savedVersion) {
-            savedVersion = state.keyVersion;
-            saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
-        }
-        if (saver) {
-            if (auto failure = saver->takeFailure()) {
-                tui::setStatus(state, *failure, true);
+            // A solve says itself what it did, dropped letters and all; a hint that ends
+            // the puzzle says so.
+            if (outcome->wish.aim == tui::SolverAim::Hint) {
+                tui::sayWhenSolved(state, solvedBefore);
             }
         }
+        if (session) {
+            session->afterKeys(state);
+        }
     }
-    if (saver) {
-        // The cursor's place is kept too, even when the key did not change after it moved.
-        saver->save(sessions::formatSession(hash, bytes.size(), {state.key, state.cursor}));
-    }
-    saver.reset(); // the last save is written before the terminal is given back
+    const std::optional<std::string> unsaved = session ? session->finish(state) : std::nullopt;
+    session.reset(); // its lock given back before a signal may end the program below
     terminal.stop();
+    if (unsaved) {
+        report(*unsaved);
+    }
     if (wake[0] >= 0) {
         ::close(wake[0]);
         ::close(wake[1]);
     }
+    tui::endByCaughtSignal();
     return 0;
 }

@@ -14,10 +14,10 @@ void saveSolutionCommand(WorkbenchState& state, const KeyEvent&) {
     std::string error;
     if (appendToFile(solutionFileName, decipherment(state.text, state.key), error) !=
         AppendResult::Appended) {
-        setStatus(state, "Not saved: " + where.string() + ": " + error, true);
+        setStatusNaming(state, "Not saved: " + error + ": ", where.string(), true);
         return;
     }
-    setStatus(state, "Saved to " + where.string());
+    setStatusNaming(state, "Saved to ", where.string());
 }
 
 } // namespace tui

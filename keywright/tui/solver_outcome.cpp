@@ -97,13 +97,19 @@ void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const Readin
 void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
     const bool hint = outcome.wish.aim == SolverAim::Hint;
     const ReadingChoice choice = chooseFrom(outcome);
-    if (choice.reading == nullptr) {
-        setStatus(state, "The solver found no reading", true);
-        return;
-    }
     if (state.key != outcome.keyAtStart) {
         setStatus(state, std::string("The key changed while the solver worked: press ") +
                              (hint ? "Ctrl-T" : "Ctrl-X") + " again");
+        return;
+    }
+    if (choice.reading == nullptr) {
+        // A search cut short before it reached a reading has none to give: the key stays.
+        const bool timeUp = outcome.fixed.outcome == solver::Outcome::TimeUp ||
+                            (outcome.free && outcome.free->outcome == solver::Outcome::TimeUp);
+        setStatus(state,
+                  timeUp ? "The solver reached no reading in the time; the key is unchanged"
+                         : "The solver found no reading",
+                  true);
         return;
     }
     const solver::Result& result =

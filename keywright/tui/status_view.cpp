@@ -31,8 +31,9 @@ void drawStatus(const WorkbenchState& state, CellGrid& grid) {
     const int row = state.screen.statusRow;
     const std::string count = cursorCount(state);
     const int countColumn = grid.width() - static_cast<int>(count.size());
-    grid.putText(row, 1, state.status, state.statusWarning ? Style::Warning : Style::Status,
-                 countColumn - 2);
+    const Style style = state.statusWarning ? Style::Warning : Style::Status;
+    const int end = grid.putText(row, 1, state.status, style, countColumn - 2);
+    grid.putShortened(row, end, state.statusName, style, countColumn - 1 - end);
     grid.putText(row, countColumn, count, Style::Label);
     grid.fill(state.screen.keysRow, 0, grid.width(), U' ', Style::KeysLine);
     grid.putText(state.screen.keysRow, 0, mainKeys, Style::KeysLine);

@@ -8,16 +8,9 @@ namespace tui {
 void drawTitle(const WorkbenchState& state, CellGrid& grid) {
     const int row = state.screen.titleRow;
     grid.fill(row, 0, grid.width(), U' ', Style::Title);
-    int distinct = 0;
-    int solved = 0;
-    for (std::size_t i = 0; i < 26; ++i) {
-        if (state.statistics.letterCount[i] > 0) {
-            ++distinct;
-            solved += state.key[i] != noLetter ? 1 : 0;
-        }
-    }
-    const std::string right =
-        std::to_string(solved) + " of " + std::to_string(distinct) + " cipher letters solved ";
+    const LetterProgress progress = letterProgress(state);
+    const std::string right = std::to_string(progress.solved) + " of " +
+                              std::to_string(progress.distinct) + " cipher letters solved ";
     const int rightColumn = grid.width() - static_cast<int>(right.size());
     const int end = grid.putText(row, 0, " keywright  ", Style::Title);
     grid.putText(row, end, state.fileName, Style::Title, rightColumn - end - 2);

@@ -66,8 +66,42 @@ void followCursor(WorkbenchState& state) {
 }
 
 void setStatus(WorkbenchState& state, std::string text, bool warning) {
+    setStatusNaming(state, std::move(text), "", warning);
+}
+
+void setStatusNaming(WorkbenchState& state, std::string text, std::string name, bool warning) {
     state.status = std::move(text);
+    state.statusName = std::move(name);
     state.statusWarning = warning;
+}
+
+WordSet wordSetInUse(const WorkbenchState& state) {
+    if (state.wordSetInUse < state.wordSets.size()) {
+        return state.wordSets[state.wordSetInUse];
+    }
+    return WordSet{starterSetName, state.installedWords, true};
+}
+
+LetterProgress letterProgress(const WorkbenchState& state) {
+    LetterProgress progress;
+    for (std::size_t i = 0; i < state.key.size(); ++i) {
+        if (state.statistics.letterCount[i] > 0) {
+            ++progress.distinct;
+            progress.solved += state.key[i] != noLetter ? 1 : 0;
+        }
+    }
+    return progress;
+}
+
+bool isSolved(const WorkbenchState& state) {
+    const LetterProgress progress = letterProgress(state);
+    return progress.distinct > 0 && progress.solved == progress.distinct;
+}
+
+void sayWhenSolved(WorkbenchState& state, bool solvedBefore) {
+    if (!solvedBefore && isSolved(state)) {
+        setStatus(state, solvedMessage);
+    }
 }
 
 void changeKey(WorkbenchState& state, const Key& after) {

@@ -8,6 +8,7 @@
 #include "keywright/tui/report_panel.h"
 #include "keywright/tui/screen_layout.h"
 #include "keywright/tui/text_layout.h"
+#include "keywright/tui/word_lists.h"
 #include "model/letter_statistics.h"
 
 #include <cstddef>
@@ -20,16 +21,32 @@
 namespace tui {
 
 // What the keys act on: the text, or a list or panel open over it.
-enum class Mode { Text, Candidates, Help, Report };
+enum class Mode { Text, Candidates, Help, Report, Pattern };
 
-// The words that fit the cursor's word, with the one chosen.
+// The words that fit the cursor's word or a typed pattern, with the one chosen.
 struct CandidateList {
-    std::string word;            // the cipher word, capitals
+    std::string word;            // the cipher word in capitals, or the pattern typed
     std::size_t firstLetter = 0; // the letter index of its first letter
     std::vector<std::string> words;
     std::string listName; // the list the words came from
     std::size_t chosen = 0;
     std::size_t top = 0; // the first word shown
+};
+
+// A word list to be read for the candidate list, beside the key loop.
+struct CandidateRequest {
+    std::string word;            // as CandidateList's word
+    std::size_t firstLetter = 0; // as CandidateList's
+    std::filesystem::path list;
+    std::string listName; // as shown
+    Key key = emptyKey(); // the key the words must fit
+    std::uint64_t keyVersion = 0;
+};
+struct ListReading {
+    std::optional<CandidateRequest> wanted; // asked for, not started yet
+    bool busy = false;                      // a read is going on
+    std::string busyList;                   // the list it reads, as shown
+    bool stopWanted = false;                // Esc was pressed while it went on
 };
 
 // What the automatic solver is asked for: a hint (one cipher letter's plain letter) or the
@@ -58,12 +75,18 @@ struct WorkbenchState {
     std::optional<SolverWish> solverWanted; // asked for, not started yet
     bool solverBusy = false;                // a run is going on
     std::string status;
+    std::string statusName; // a file's name after the status, shortened in its middle to fit
     bool statusWarning = false;
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
+    ListReading listReading;
+    std::string typedPattern;      // the pattern being typed while the mode is Pattern
+    std::vector<WordSet> wordSets; // none: the starter set of installedWords alone
+    std::size_t wordSetInUse = 0;  // an index into wordSets
 };
 
 constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
+constexpr const char* solvedMessage = "Solved! Ctrl-S adds it to solution.sln, Ctrl-E exports it";
 
 // A state for text with an empty key, laid out for a window of width x height.
 WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height);
@@ -80,6 +103,24 @@ std::size_t cursorRow(const WorkbenchState& state);
 void followCursor(WorkbenchState& state);
 
 void setStatus(WorkbenchState& state, std::string text, bool warning = false);
+// A status that ends in a file's name: text says what happened and why, and the name after it
+// loses its middle when the line is too short for all of it.
+void setStatusNaming(WorkbenchState& state, std::string text, std::string name,
+                     bool warning = false);
+
+// How many of the cipher letters in the text have a plain letter, of how many there are.
+struct LetterProgress {
+    int solved = 0;
+    int distinct = 0;
+};
+LetterProgress letterProgress(const WorkbenchState& state);
+// True when every cipher letter of the text has its plain letter.
+bool isSolved(const WorkbenchState& state);
+// Says the puzzle is solved, and how to keep it, when the key has just come to solve it.
+void sayWhenSolved(WorkbenchState& state, bool solvedBefore);
+
+// The set of word lists the candidate list reads.
+WordSet wordSetInUse(const WorkbenchState& state);
 
 // Makes a change of the key one undoable step: the key becomes after.
 void changeKey(WorkbenchState& state, const Key& after);

@@ -1,6 +1,7 @@
-// keywright solve through pipes: the decipherment and key byte for byte, standard input,
-// fixed letters and the pairs it drops, the --top readings, and every error with one line
-// on standard error and status 1.
+// keywright solve through pipes: the decipherment and key byte for byte (and the words of
+// an undivided reading), standard input, fixed letters and the pairs it drops, the layout of
+// the --top readings, every error with one line on standard error and status 1, and the
+// status of its own when the time ends the search before any reading.
 #include "tests/e2e/support/run_program.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ const std::string shakespeareReading = "all the world's a stage,\n"
                                        "and one man in his time plays many parts,\n"
                                        "his acts being seven ages.\n"
                                        "key: cpeniwl.ysaxhbrg..mvtd..o.\n";
+const std::string shakespeareWords =
+    "words: all the world's a stage, and all the men and women merely players; they have their "
+    "exits and their entrances, and one man in his time plays many parts, his acts being seven "
+    "ages.\n";
 
 // Lower case, no final line break, punctuation and digits kept.
 const std::string franklin =
@@ -63,6 +68,10 @@ TEST(KeywrightSolve, PrintsTheDeciphermentAndTheKeyByteForByte) {
         {{"solve", "--seed", "1", "shakespeare.txt"}, "", shakespeareReading},
         {{"solve", "--seed", "5", "--threads", "1", "franklin.txt"}, "", franklinReading},
         {{"solve", "--seed=2", "-"}, shakespeare, shakespeareReading},
+        // Read as undivided when asked: the same reading, and its words.
+        {{"solve", "--seed", "1", "--undivided", "shakespeare.txt"},
+         "",
+         shakespeareReading + shakespeareWords},
         // Control characters and a NUL reach a pipe exactly as they are in the text.
         {{"solve", "--seed", "1", "-"}, controlled(shakespeare), controlled(shakespeareReading)},
     };
@@ -78,14 +87,11 @@ TEST(KeywrightSolve, KeepsFixedLettersAndReportsThePairsItDrops) {
     e2e::ScratchDir dir;
     dir.write("shakespeare.txt", shakespeare);
     e2e::RunResult result;
-    // C=e and K=a are right; Z is not in the text; U=e asks for e a second time; C=x
-    // gives C a second plain letter.
-    run({"solve", "--seed", "1", "--key", "C=e,KZ=aq,U=e,C=x", "shakespeare.txt"}, dir.path(), "",
+    // C=e and K=a are right (C=e given twice); Z is not in the text.
+    run({"solve", "--seed", "1", "--key", "C=e,KZ=aq,c=E", "shakespeare.txt"}, dir.path(), "",
         result);
     EXPECT_EQ(result.out, shakespeareReading);
-    EXPECT_EQ(result.err, "keywright solve: dropped C=x: C is already fixed to e\n"
-                          "keywright solve: dropped U=e: e is already fixed for C\n"
-                          "keywright solve: dropped Z=q: Z is not in the text\n");
+    EXPECT_EQ(result.err, "keywright solve: dropped Z=q: Z is not in the text\n");
     EXPECT_EQ(result.status, 0);
 
     // A wrong fixed letter is kept in the reading.
@@ -94,36 +100,44 @@ TEST(KeywrightSolve, KeepsFixedLettersAndReportsThePairsItDrops) {
     EXPECT_EQ(result.out.substr(0, 3), "oll");
 }
 
-TEST(KeywrightSolve, TopPrintsDistinctReadingsBestFirstWithScores) {
+// The readings of --top N: N blocks, one empty line apart, each the decipherment, its key
+// and its score (with --top 1 too), distinct and best first, the first the plain reading.
+TEST(KeywrightSolve, TopPrintsEachReadingWithItsScore) {
     e2e::ScratchDir dir;
     dir.write("shakespeare.txt", shakespeare);
-    e2e::RunResult result;
-    run({"solve", "--seed", "1", "--top", "3", "shakespeare.txt"}, dir.path(), "", result);
-    ASSERT_EQ(result.status, 0);
-    std::istringstream lines(result.out);
-    std::vector<std::string> keys;
-    std::vector<double> scores;
-    std::string line;
-    std::string firstBlock;
-    while (std::getline(lines, line)) {
-        if (keys.empty()) {
-            firstBlock += line + "\n";
+    for (const int top : {1, 3}) {
+        e2e::RunResult result;
+        run({"solve", "--seed", "1", "--top", std::to_string(top), "shakespeare.txt"}, dir.path(),
+            "", result);
+        ASSERT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        std::vector<std::string> blocks;
+        for (std::size_t at = 0; at <= result.out.size();) {
+            const std::size_t gap = result.out.find("\n\n", at);
+            blocks.push_back(
+                result.out.substr(at, gap == std::string::npos ? std::string::npos : gap + 1 - at));
+            at = gap == std::string::npos ? result.out.size() + 1 : gap + 2;
         }
-        if (line.rfind("key: ", 0) == 0) {
-            keys.push_back(line);
-        } else if (line.rfind("score: ", 0) == 0) {
-            scores.push_back(std::atof(line.c_str() + 7));
+        ASSERT_EQ(blocks.size(), static_cast<std::size_t>(top)) << result.out;
+        std::vector<std::string> keys;
+        std::vector<double> scores;
+        for (const std::string& block : blocks) {
+            const std::size_t keyAt = block.find("\nkey: ");
+            const std::size_t scoreAt = block.find("\nscore: ");
+            ASSERT_NE(keyAt, std::string::npos) << block;
+            // The score line is the block's last, right after the key line.
+            ASSERT_EQ(scoreAt, keyAt + 32) << block;
+            ASSERT_EQ(block.find('\n', scoreAt + 1), block.size() - 1) << block;
+            keys.push_back(block.substr(keyAt + 1, 31));
+            scores.push_back(std::atof(block.c_str() + scoreAt + 8));
         }
+        EXPECT_EQ(blocks[0].substr(0, blocks[0].find("score: ")), shakespeareReading);
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            EXPECT_NE(keys[i], keys[i - 1]);
+            EXPECT_GE(scores[i - 1], scores[i]);
+        }
+        EXPECT_LT(scores[0], 0);
     }
-    EXPECT_EQ(firstBlock, shakespeareReading);
-    ASSERT_EQ(keys.size(), 3u);
-    ASSERT_EQ(scores.size(), 3u);
-    EXPECT_NE(keys[0], keys[1]);
-    EXPECT_NE(keys[1], keys[2]);
-    EXPECT_NE(keys[0], keys[2]);
-    EXPECT_GE(scores[0], scores[1]);
-    EXPECT_GE(scores[1], scores[2]);
-    EXPECT_LT(scores[0], 0);
 }
 
 TEST(KeywrightSolve, ReadsAnUndividedText) {
@@ -136,7 +150,10 @@ TEST(KeywrightSolve, ReadsAnUndividedText) {
     run({"solve", "--seed", "1", "groups.txt"}, dir.path(), "", result);
     EXPECT_EQ(result.out, "allth eworl dsast agean dallt hemen andwo menme relyp layer sthey "
                           "havet\nheire xitsa ndthe irent rance sando neman inhis timep laysm "
-                          "anypa rtshi sacts being seven ages\nkey: cpeniwl.ysaxhbrg..mvtd..o.\n");
+                          "anypa rtshi sacts being seven ages\nkey: cpeniwl.ysaxhbrg..mvtd..o.\n"
+                          "words: all the world s a stage and all the men and women merely players "
+                          "they have their exits and their entrances and one man in his time plays "
+                          "many parts his acts being seven ages\n");
     EXPECT_EQ(result.status, 0);
 }
 
@@ -170,6 +187,16 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
          "keywright solve --help)\n"},
         {{"solve", "--fast", "cipher.txt"},
          "keywright solve: unknown option --fast (see keywright solve --help)\n"},
+        // Contradictory pairs, whatever the cipher letters' order.
+        {{"solve", "--key", "Z=i,L=i", "cipher.txt"},
+         "keywright solve: bad --key 'Z=i,L=i': Z=i and L=i give i to two cipher letters (see "
+         "keywright solve --help)\n"},
+        {{"solve", "--key", "C=e,C=x", "cipher.txt"},
+         "keywright solve: bad --key 'C=e,C=x': C=e and C=x give C two plain letters (see "
+         "keywright solve --help)\n"},
+        {{"solve", "--threads", "1025", "cipher.txt"},
+         "keywright solve: bad --threads '1025': give a number from 0 (every core) to 1024 (see "
+         "keywright solve --help)\n"},
         {{"solve", "--seed", "many", "cipher.txt"},
          "keywright solve: bad --seed 'many': give a whole number (see keywright solve "
          "--help)\n"},
@@ -187,6 +214,23 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.status, 1) << c.err;
     }
+}
+
+// A text far too long for the time given: the search reaches no reading, and says so with a
+// status of its own instead of printing the starting key as a reading.
+TEST(KeywrightSolve, NoReadingInTheTimeIsNoSuccess) {
+    e2e::ScratchDir dir;
+    std::string text;
+    while (text.size() < 500000) {
+        text += shakespeare;
+    }
+    dir.write("long.txt", text);
+    e2e::RunResult result;
+    run({"solve", "--time-limit", "1", "long.txt"}, dir.path(), "", result);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "keywright solve: the time limit of 1 ms ended the search before it "
+                          "reached any reading; give a longer --time-limit\n");
+    EXPECT_EQ(result.status, 2);
 }
 
 TEST(KeywrightSolve, HelpAndVersion) {

@@ -1,4 +1,5 @@
-// The keywright workbench on a real terminal (tmux) at 80x24 and 120x40: typing, moving, the
+// The keywright workbench on a real terminal (tmux), at 80x24 and, where the layout
+// depends on the window's size, at 120x40 too: typing, moving, the
 // taken-from case, undo and redo, the candidate list, a long text to its end, resizing, the
 // session kept between runs, Ctrl-S's file, the errors, and the terminal given back.
 #include "tests/e2e/support/run_program.h"
@@ -81,15 +82,18 @@ bool waitForStatus(const TmuxSession& session, int height, const std::string& te
         [&] { return session.row(statusRow(height)).find(text) != std::string::npos; });
 }
 
-class Workbench : public ::testing::TestWithParam<Size> {
+// A run of the workbench in an 80x24 window; Workbench runs the cases whose layout depends
+// on the window's size at 80x24 and at 120x40.
+class WorkbenchRun : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!e2e::haveTmux()) {
             GTEST_SKIP() << "tmux is not installed";
         }
     }
-    int width() const { return GetParam().width; }
-    int height() const { return GetParam().height; }
+    virtual Size size() const { return {80, 24}; }
+    int width() const { return size().width; }
+    int height() const { return size().height; }
     std::unique_ptr<TmuxSession> start(const std::string& args) {
         auto session = std::make_unique<TmuxSession>(dir.path(), workbenchCommand(dir, args),
                                                      "xterm-256color", width(), height());
@@ -105,35 +109,49 @@ class Workbench : public ::testing::TestWithParam<Size> {
     e2e::ScratchDir dir;
 };
 
-TEST_P(Workbench, TypingTakingUndoAndRedo) {
+class Workbench : public WorkbenchRun, public ::testing::WithParamInterface<Size> {
+  protected:
+    Size size() const override { return GetParam(); }
+};
+
+TEST_F(WorkbenchRun, TypingTakingUndoAndRedo) {
+    // The keys as the terminal sends them; what they do is told in detail by the typing
+    // cases on the in-memory screen.
     dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+    dir.write("03.dct", "THE\r\nAND\r\n");
     auto session = start("puzzle.txt");
     // The cursor starts on the first letter.
     EXPECT_EQ(session->cursor(), (std::pair{1, 1}));
-    session->typeText("t");
-    ASSERT_TRUE(waitForKey(*session, height(), "................t........."));
-    EXPECT_TRUE(waitForStatus(*session, height(), "Q is t"));
-    EXPECT_EQ(dotted(session->row(2)).substr(0, 12), " t.. t. ..t.");
-    EXPECT_EQ(session->cursor(), (std::pair{1, 2})) << "the cursor moved on to X";
-    session->typeText("t"); // X takes t from Q
-    ASSERT_TRUE(waitForStatus(*session, height(), "t taken from Q"));
-    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.."));
-    session->typeText("e"); // Z
-    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
-    session->sendKeys({"C-z"});
-    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.."));
-    session->sendKeys({"C-z"});
-    EXPECT_TRUE(waitForKey(*session, height(), "................t........."));
-    session->sendKeys({"C-y", "C-y"});
-    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
-    session->sendKeys({"C-k"});
-    EXPECT_TRUE(waitForKey(*session, height(), ".........................."));
-    session->sendKeys({"C-z"});
-    EXPECT_TRUE(waitForKey(*session, height(), ".......................t.e"));
+    struct Step {
+        std::vector<std::string> keys;
+        const char* key;    // as the panel shows it afterwards
+        const char* status; // a part of the status line
+        std::pair<int, int> cursor;
+    };
+    const Step steps[] = {
+        {{"t"}, "................t.........", "Q is t", {1, 2}},
+        {{"Left", "Right", "t"}, ".......................t..", "t taken from Q", {1, 3}},
+        {{"BSpace"}, "..........................", "X removed", {1, 2}},
+        {{"BSpace", "Right", "BSpace"}, "..........................", "Q has no plain", {1, 1}},
+        {{"C-z"}, ".......................t..", "", {1, 2}},
+        {{"C-y"}, "..........................", "", {1, 2}},
+        // A letter typed while the list is open closes it and is typed.
+        {{"Enter", "Down", "x"}, ".......................x..", "X is x", {1, 3}},
+        {{"C-k"}, "..........................", "", {1, 3}},
+        {{"C-z"}, ".......................x..", "", {1, 3}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.keys.back());
+        session->sendKeys(step.keys);
+        ASSERT_TRUE(waitForKey(*session, height(), step.key)) << shownKey(*session, height());
+        EXPECT_TRUE(waitForStatus(*session, height(), step.status));
+        EXPECT_TRUE(e2e::waitUntil([&] { return session->cursor() == step.cursor; }));
+    }
+    EXPECT_EQ(dotted(session->row(2)).substr(0, 12), " .x. .x ....");
     quit(*session);
 }
 
-TEST_P(Workbench, MovingByLetterLineWordAndClick) {
+TEST_F(WorkbenchRun, MovingByLetterLineWordAndClick) {
     dir.write("puzzle.txt", "AB CD\nEFGH IJ\n");
     auto session = start("puzzle.txt");
     const auto at = [&](int row, int column) {
@@ -227,7 +245,7 @@ TEST_P(Workbench, ResizeReflowsAndASmallWindowShowsANotice) {
     quit(*session);
 }
 
-TEST_P(Workbench, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
+TEST_F(WorkbenchRun, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
     dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
     {
         auto session = start("puzzle.txt");
@@ -263,7 +281,7 @@ TEST_P(Workbench, TheKeyIsKeptBetweenRunsAndFreshStartsEmpty) {
     }
 }
 
-TEST_P(Workbench, ASessionPathThatIsNoFileIsIgnoredWithoutWaiting) {
+TEST_F(WorkbenchRun, ASessionPathThatIsNoFileIsIgnoredWithoutWaiting) {
     // What may stand where the session file should: none of it may hold the workbench up.
     struct Case {
         const char* what;
@@ -297,14 +315,16 @@ TEST_P(Workbench, ASessionPathThatIsNoFileIsIgnoredWithoutWaiting) {
     }
 }
 
-TEST_P(Workbench, CtrlSAppendsTheDecipherment) {
+TEST_F(WorkbenchRun, CtrlSAppendsTheDecipherment) {
     dir.write("puzzle.txt", "QXZ, QX!\r\n\r\n\"ZZQ\" 42\n");
     dir.write("solution.sln", "earlier\n");
     auto session = start("puzzle.txt");
     session->typeText("th");
     ASSERT_TRUE(waitForKey(*session, height(), "................t......h.."));
     session->sendKeys({"C-s"});
-    ASSERT_TRUE(waitForStatus(*session, height(), "Saved to " + dir.path()));
+    // The folder's name is shortened in its middle when the line is too short for it.
+    ASSERT_TRUE(waitForStatus(*session, height(), "Saved to " + dir.path().substr(0, 20)));
+    EXPECT_TRUE(waitForStatus(*session, height(), "/solution.sln"));
     session->typeText("e");
     ASSERT_TRUE(waitForKey(*session, height(), "................t......h.e"));
     session->sendKeys({"C-s"});
@@ -315,7 +335,7 @@ TEST_P(Workbench, CtrlSAppendsTheDecipherment) {
     quit(*session);
 }
 
-TEST_P(Workbench, ASaveThatFailsSaysSoAndTheWorkGoesOn) {
+TEST_F(WorkbenchRun, ASaveThatFailsSaysSoAndTheWorkGoesOn) {
     dir.write("puzzle.txt", "QXZ\n");
     std::filesystem::create_directory(dir.file("solution.sln"));
     auto session = start("puzzle.txt");
@@ -327,7 +347,7 @@ TEST_P(Workbench, ASaveThatFailsSaysSoAndTheWorkGoesOn) {
     quit(*session);
 }
 
-TEST_P(Workbench, TheInstalledListsWhenTheDirectoryHasNone) {
+TEST_F(WorkbenchRun, TheInstalledListsWhenTheDirectoryHasNone) {
     // An installed tree of its own: PREFIX/bin/keywright and PREFIX/share/keywright/words.
     const std::string prefix = dir.file("prefix");
     std::filesystem::create_directories(prefix + "/bin");
@@ -340,13 +360,57 @@ TEST_P(Workbench, TheInstalledListsWhenTheDirectoryHasNone) {
                         "xterm-256color", width(), height());
     ASSERT_TRUE(session.waitFor("cipher letters solved"));
     session.sendKeys({"Enter"});
-    EXPECT_TRUE(session.waitFor("2 words fit QXZ (03.dct)"));
+    EXPECT_TRUE(session.waitFor("2 words fit QXZ (starter/03.dct)"));
     session.sendKeys({"Escape", "Tab", "Enter"});
     EXPECT_TRUE(waitForStatus(session, height(), "No word list for words of 4 letters"));
     quit(session);
 }
 
-TEST_P(Workbench, ATextWithoutLetters) {
+TEST_F(WorkbenchRun, ALongListReadShowsItsProgressAndEscOrCtrlQLeavesIt) {
+    // A list of 4 GiB, nearly all of it a hole: its read takes seconds.
+    dir.write("05.dct", "QRSTU\n");
+    std::filesystem::resize_file(dir.file("05.dct"), std::uintmax_t{4} << 30);
+    dir.write("puzzle.txt", "QXZRS\n");
+    auto session = start("puzzle.txt");
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(waitForStatus(*session, height(), "Reading 05.dct: "));
+    EXPECT_TRUE(waitForStatus(*session, height(), "% (Esc stops)"));
+    session->typeText("e"); // keys answer meanwhile
+    EXPECT_TRUE(waitForKey(*session, height(), "................e........."));
+    session->sendKeys({"Escape"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Stopped reading 05.dct"));
+    // Ctrl-Q during a read ends the program at once.
+    session->sendKeys({"Enter"});
+    ASSERT_TRUE(waitForStatus(*session, height(), "Reading 05.dct"));
+    quit(*session);
+}
+
+TEST_F(WorkbenchRun, APatternTypedAfterSlash) {
+    dir.write("05.dct", "LEAVE\r\nSENSE\r\nTOWER\r\n");
+    dir.write("puzzle.txt", "QXZRS\n");
+    auto session = start("puzzle.txt");
+    session->typeText("/?e??e");
+    ASSERT_TRUE(waitForStatus(*session, height(), "Find: ?e??e_"));
+    session->sendKeys({"Enter"});
+    EXPECT_TRUE(session->waitFor("2 words fit ?e??e (05.dct)"));
+    EXPECT_TRUE(session->waitFor("2.  SENSE"));
+    quit(*session);
+}
+
+TEST_F(WorkbenchRun, TheLargeListsByOptionOrCtrlW) {
+    // The build tree holds the large lists where an installed program finds them.
+    dir.write("puzzle.txt", "QXZRSTUVWY\n");
+    auto session = start("--words large puzzle.txt");
+    session->sendKeys({"Enter"});
+    EXPECT_TRUE(session->waitFor("(large/10.dct)"));
+    session->sendKeys({"Escape", "C-w"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Words from the starter lists"));
+    session->sendKeys({"C-w"});
+    EXPECT_TRUE(waitForStatus(*session, height(), "Words from the large lists"));
+    quit(*session);
+}
+
+TEST_F(WorkbenchRun, ATextWithoutLetters) {
     dir.write("puzzle.txt", "1234 5678\n");
     auto session = start("puzzle.txt");
     EXPECT_TRUE(waitForStatus(*session, height(), "There is nothing to solve"));
@@ -356,7 +420,7 @@ TEST_P(Workbench, ATextWithoutLetters) {
     quit(*session);
 }
 
-TEST_P(Workbench, FlowControlIsOffWhileRunningAndTheTerminalComesBackAfterASignal) {
+TEST_F(WorkbenchRun, FlowControlIsOffWhileRunningAndTheTerminalComesBackAfterASignal) {
     dir.write("puzzle.txt", "QXZ\n");
     auto session = start("puzzle.txt");
     const std::string tty = session->value("#{pane_tty}");
@@ -466,7 +530,7 @@ std::string answerKey(const std::string& sample, const std::string& cipherText) 
 // agree) and gives its sure reading on a slow build too.
 const std::string solveUntilSure = "--solve-time 600000";
 
-TEST_P(Workbench, HintAndSolveFromTheSolver) {
+TEST_F(WorkbenchRun, HintAndSolveFromTheSolver) {
     const std::string sample = "08-long-austen";
     const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
     dir.write("puzzle.txt", text);
@@ -490,7 +554,7 @@ TEST_P(Workbench, HintAndSolveFromTheSolver) {
     quit(*session);
 }
 
-TEST_P(Workbench, TheSolverDropsAWrongHandLetterAndSaysSo) {
+TEST_F(WorkbenchRun, TheSolverDropsAWrongHandLetterAndSaysSo) {
     const std::string sample = "08-long-austen";
     const std::string text = e2e::readFile(e2e::sourcePath("examples/" + sample + ".txt"));
     dir.write("puzzle.txt", text);
@@ -524,7 +588,7 @@ TEST_P(Workbench, TheSolverDropsAWrongHandLetterAndSaysSo) {
     quit(*session);
 }
 
-TEST_P(Workbench, KeysKeepWorkingWhileTheSolverSearches) {
+TEST_F(WorkbenchRun, KeysKeepWorkingWhileTheSolverSearches) {
     // Words of letters drawn at random: no reading converges, so the search runs to its
     // time limit of two seconds.
     std::string text;
@@ -645,6 +709,9 @@ TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
         {{"--solve-time", "2s", "puzzle.txt"},
          "keywright: bad --solve-time '2s': give milliseconds, 1 to 3600000 (try keywright "
          "--help)\n"},
+        {{"--words", "nowhere", "puzzle.txt"},
+         "keywright: bad --words 'nowhere': give starter, large or a folder of word lists (try "
+         "keywright --help)\n"},
         {{"--solve-time"},
          "keywright: bad --solve-time '': give milliseconds, 1 to 3600000 (try keywright "
          "--help)\n"},

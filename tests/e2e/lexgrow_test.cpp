@@ -114,7 +114,10 @@ TEST(Lexgrow, TheExitStatusSaysWhetherTheWholeTextWasScanned) {
         dir.write("03.dct", c.list);
         dir.write("text.txt", "the cat\n");
         std::string command = c.run;
-        command.replace(command.find('L'), 1, "'" + e2e::programPath("lexgrow") + "' text.txt");
+        std::string program = "'";
+        program += e2e::programPath("lexgrow");
+        program += "' text.txt";
+        command.replace(command.find('L'), 1, program);
         const std::string status =
             e2e::shellOutput("cd '" + dir.path() + "' && { " + command + "; } 2>err; echo $?");
         EXPECT_EQ(status, std::to_string(c.status) + "\n");

@@ -100,11 +100,11 @@ TEST(SessionFile, WrittenThroughTheDirectoriesItNeeds) {
     testing_support::TempDir dir;
     const std::filesystem::path path =
         sessions::sessionPath(std::filesystem::path(dir.path()) / "a" / "b", hash);
-    std::string error;
+    sessions::SessionError error;
     ASSERT_EQ(sessions::writeSessionFile(path, "first\n", error), sessions::SessionWrite::Written)
-        << error;
+        << error.reason;
     ASSERT_EQ(sessions::writeSessionFile(path, "second\n", error), sessions::SessionWrite::Written)
-        << error;
+        << error.reason;
     EXPECT_EQ(dir.read("a/b/" + path.filename().string()), "second\n");
     // Nothing but the session is left in its directory.
     int entries = 0;
@@ -123,11 +123,11 @@ TEST(SessionFile, AFailedWriteKeepsTheLastGoodOne) {
     }
     const std::filesystem::path path = sessions::sessionPath(small.path(), hash);
     const std::string good = sessions::formatSession(hash, size, sample());
-    std::string error;
+    sessions::SessionError error;
     ASSERT_EQ(sessions::writeSessionFile(path, good, error), sessions::SessionWrite::Written);
     const std::string huge(256 * 1024, 'x');
     EXPECT_EQ(sessions::writeSessionFile(path, huge, error), sessions::SessionWrite::Failed);
-    EXPECT_NE(error.find("No space"), std::string::npos) << error;
+    EXPECT_NE(error.reason.find("No space"), std::string::npos) << error.reason;
     std::ifstream in(path);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, good);

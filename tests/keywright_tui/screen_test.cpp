@@ -91,7 +91,11 @@ TEST(Screen, TheHelpListsTheKeysAndAnyKeyClosesIt) {
     for (const std::string& row : kwtest::screenRows(state)) {
         all += row + "\n";
     }
-    for (const char* shown : {"Ctrl-Z", "Ctrl-S", "Ctrl-K", "Tab", "PgUp", "Enter", "Ctrl-Q"}) {
+    // Whole at 80 columns, the narrowest window: the ends of the longest lines show.
+    for (const char* shown :
+         {"Ctrl-Z", "Ctrl-S", "Ctrl-K", "Tab", "PgUp", "Enter", "Ctrl-Q", "on to an open one",
+          "(Backspace: the letter before)", "Enter takes, a-z types", "/ ", "?e??e",
+          "(capitals: cipher)", "Ctrl-W", "a --words folder", "Ctrl-E", "? this list"}) {
         EXPECT_NE(all.find(shown), std::string::npos) << shown;
     }
     tui::handleKey(state, kwtest::letter('e'));

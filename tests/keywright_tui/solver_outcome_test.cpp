@@ -96,6 +96,38 @@ TEST(SolverOutcome, NoReadingAndNoLetter) {
     EXPECT_EQ(keyText(state.key), "..........................");
 }
 
+// A search the time limit ended: its reading is taken and the status says it is the best
+// found in the time; with no reading reached, the key stays as it was and the status says so.
+TEST(SolverOutcome, TimeUpIsSaid) {
+    struct Case {
+        tui::SolverAim aim;
+        bool reached;
+        std::string keyAfter;
+        std::string status;
+    };
+    const Case cases[] = {
+        {tui::SolverAim::Solve, true, solved,
+         "Solved: the key from the solver, Ctrl-Z takes it back (the best found in the time)"},
+        {tui::SolverAim::Hint, true, "................t.........",
+         "Hint: Q is t (the best found in the time)"},
+        {tui::SolverAim::Solve, false, "..........................",
+         "The solver reached no reading in the time; the key is unchanged"},
+        {tui::SolverAim::Hint, false, "..........................",
+         "The solver reached no reading in the time; the key is unchanged"},
+    };
+    for (const Case& c : cases) {
+        tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+        tui::SolverOutcome outcome = outcomeOf(state, c.aim, 'Q', solved);
+        outcome.fixed.outcome = solver::Outcome::TimeUp;
+        if (!c.reached) {
+            outcome.fixed.readings.clear();
+        }
+        tui::applySolverOutcome(state, outcome);
+        EXPECT_EQ(keyText(state.key), c.keyAfter) << c.status;
+        EXPECT_EQ(state.status, c.status);
+    }
+}
+
 TEST(SolverOutcome, TheKeysAskForTheSolverOnce) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ");
     tui::handleKey(state, kwtest::ctrl('T'));
@@ -173,6 +205,14 @@ TEST(SolverOutcome, TheClearlyLikelierReadingIsTakenAndTheLettersItDropsNamed) {
         {"two wrong hand letters beyond it", tui::SolverAim::Solve, keyOf("M=t O=c"), afterSlip,
          -50 - 2.5 * margin, truth, -50, truth,
          "Solved; dropped your M=t, O=c (the reading has M=i, O=t)"},
+        // Scores as the solver gives them (natural logs): a model that prefers another letter
+        // by about 24 for a letter seen once does not overturn a right hand letter.
+        {"a right hand letter against a free reading likelier by 24", tui::SolverAim::Solve,
+         keyOf("K=a"), truth, -88.4, keyOf("E=r F=h K=o M=i O=t R=s X=u"), -64.4, truth,
+         "Solved: the key from the solver, Ctrl-Z takes it back"},
+        {"a wrong hand letter against a free reading likelier by 40", tui::SolverAim::Solve,
+         keyOf("M=t"), afterSlip, -104.4, truth, -64.4, truth,
+         "Solved; dropped your M=t (the reading has M=i)"},
         {"a likelier reading with every hand letter kept", tui::SolverAim::Solve, keyOf("M=i"),
          keyOf("E=r F=h K=o M=i O=t R=s X=u"), -60, truth, -50, truth,
          "Solved: the key from the solver, Ctrl-Z takes it back"},

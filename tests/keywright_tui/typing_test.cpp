@@ -66,14 +66,91 @@ TEST(Typing, UndoPutsTheCursorWhereTheChangeWasMade) {
     tui::WorkbenchState state = kwtest::stateFromText("QXZ QX\nZZQ");
     state.cursor = 5;
     tui::handleKey(state, letter('a'));
-    EXPECT_EQ(state.cursor, 6u);
+    EXPECT_EQ(state.cursor, 7u) << "on past the Z just given, to the open Q";
     tui::handleKey(state, ctrl('Z'));
     EXPECT_EQ(state.cursor, 5u);
 }
 
+TEST(Typing, AfterALetterTheCursorGoesToTheNextOpenLetter) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* known; // cipher and plain letters given before, in pairs
+        std::size_t from;
+        std::size_t to;
+    };
+    const Case cases[] = {
+        {"the next letter, still open", "QXZ QX", "", 0, 1},
+        {"past a letter the same key gives", "QQX", "", 0, 2},
+        {"past solved letters into the next word", "QX ZQ", "Xa", 0, 2},
+        {"the next letter when every later one is solved", "QXZ", "XaZb", 0, 1},
+        {"the last letter stays", "QXZ", "", 2, 2},
+    };
+    for (const Case& c : cases) {
+        tui::WorkbenchState state = kwtest::stateFromText(c.text);
+        for (const char* pair = c.known; *pair != '\0'; pair += 2) {
+            tui::assignLetter(state.key, pair[0], pair[1]);
+        }
+        state.cursor = c.from;
+        tui::handleKey(state, letter('e'));
+        EXPECT_EQ(state.cursor, c.to) << c.what;
+    }
+}
+
+TEST(Typing, RetypingTheLetterThatIsThereIsNoStep) {
+    tui::WorkbenchState state = kwtest::stateFromText("QXZ");
+    tui::handleKey(state, letter('e'));
+    tui::handleKey(state, kwtest::key(KeyKind::Left));
+    tui::handleKey(state, letter('e'));
+    EXPECT_EQ(state.status, "Q is e");
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(keyText(state.key), "..........................") << "one undo takes the e";
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(state.status, "Nothing to undo");
+}
+
+TEST(Typing, BackspaceClearsTheLetterBeforeTheCursor) {
+    struct Case {
+        const char* what;
+        const char* typed; // from the first letter on
+        std::size_t from;
+        int presses;
+        std::size_t to;
+        const char* key;
+        const char* status;
+    };
+    // Letters Q0 X1 Z2 Q3
+    const Case cases[] = {
+        {"the letter just typed", "th", 2, 1, 1, "................t.........", "X removed"},
+        {"twice: back over both", "th", 2, 2, 0, "..........................", "Q removed"},
+        {"a letter without one: back only", "", 2, 1, 1, "..........................",
+         "X has no plain letter yet"},
+        {"nothing before the first letter", "t", 0, 1, 0, "................t.........",
+         "No letter before the cursor (Del clears the one under it)"},
+    };
+    for (const Case& c : cases) {
+        tui::WorkbenchState state = kwtest::stateFromText("QXZQ");
+        kwtest::typeText(state, c.typed);
+        state.cursor = c.from;
+        for (int i = 0; i < c.presses; ++i) {
+            tui::handleKey(state, kwtest::key(KeyKind::Backspace));
+        }
+        EXPECT_EQ(state.cursor, c.to) << c.what;
+        EXPECT_EQ(keyText(state.key), c.key) << c.what;
+        EXPECT_EQ(state.status, c.status) << c.what;
+    }
+    // The clearing is one step, undone with the cursor back on its letter.
+    tui::WorkbenchState state = kwtest::stateFromText("QXZQ");
+    kwtest::typeText(state, "th");
+    tui::handleKey(state, kwtest::key(KeyKind::Backspace));
+    state.cursor = 3;
+    tui::handleKey(state, ctrl('Z'));
+    EXPECT_EQ(keyText(state.key), "................t......h..");
+    EXPECT_EQ(state.cursor, 1u);
+}
+
 TEST(Typing, RemovalKeysAndKeysThatChangeNothing) {
-    for (const tui::KeyEvent removal :
-         {letter(' '), kwtest::key(KeyKind::Backspace), kwtest::key(KeyKind::Delete)}) {
+    for (const tui::KeyEvent removal : {letter(' '), kwtest::key(KeyKind::Delete)}) {
         tui::WorkbenchState state = kwtest::stateFromText("QXZ");
         tui::handleKey(state, letter('a'));
         tui::handleKey(state, kwtest::key(KeyKind::Left));

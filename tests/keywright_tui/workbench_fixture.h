@@ -4,10 +4,13 @@
 
 #include "keywright/tui/cell_grid.h"
 #include "keywright/tui/commands.h"
+#include "keywright/tui/list_job.h"
 #include "keywright/tui/views.h"
 #include "keywright/tui/workbench_state.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kwtest {
@@ -44,6 +47,23 @@ inline void typeText(tui::WorkbenchState& state, const std::string& text) {
     for (const char c : text) {
         tui::handleKey(state, letter(c));
     }
+}
+
+// Runs the word list read that the state asks for to its end, through the key loop's job.
+inline void finishListRead(tui::WorkbenchState& state) {
+    tui::ListJob job(-1);
+    tui::runListJob(state, job);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (job.running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    tui::runListJob(state, job);
+}
+
+// A key, and then the word list it asked for read.
+inline void press(tui::WorkbenchState& state, const tui::KeyEvent& event) {
+    tui::handleKey(state, event);
+    finishListRead(state);
 }
 
 // The key as 26 characters, '.' for a letter not solved.

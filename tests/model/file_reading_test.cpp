@@ -133,20 +133,41 @@ TEST(FileReading, OnePairHundredsOfThousandsOfTimesOver) {
     expectSameCounts(read.statistics, model::readText(bytes).statistics, "E and a blank");
 }
 
+// The statistics of bytes counted by the block counter alone, in one call.
+model::LetterStatistics countedByBlocks(const std::string& bytes) {
+    model::LetterStatistics s = model::emptyStatistics();
+    const auto counter = std::make_unique<model::ContactCounter>();
+    model::ReadingPass pass;
+    model::startCounting(*counter, pass);
+    model::countDosBytes(*counter, reinterpret_cast<const unsigned char*>(bytes.data()),
+                         bytes.size());
+    model::finishCounting(*counter, pass, s);
+    model::finishReading(pass, s);
+    model::finishStatistics(s);
+    return s;
+}
+
+// A run of one letter puts every byte of a slice into one cell of each lane, a quarter of
+// the slice per lane: four slices and more bring each lane's counter right up to its limit,
+// and the counts must still be exact.
+TEST(FileReading, ARunOfOneLetterBringsEachLaneToItsLimit) {
+    for (const std::size_t slices : {4, 5, 9}) {
+        const std::string bytes = "a " + std::string(slices * bufferBytes + 3, 'q');
+        const model::LetterStatistics s = countedByBlocks(bytes);
+        const std::string where = std::to_string(slices) + " slices";
+        EXPECT_EQ(s.contactTable['Q' - 'A'][model::precededBy]['Q' - 'A'],
+                  static_cast<model::Count>(bytes.size() - 3))
+            << where;
+        expectSameCounts(s, model::readText(bytes).statistics, where);
+    }
+}
+
 // The counter takes bytes in slices of its own; a CR at a slice's end waits for the LF after
 // it.
 TEST(FileReading, ACrLfAcrossTheCountersSlicesIsOneLineEnd) {
     for (const std::size_t crAt : {bufferBytes - 2, bufferBytes - 1, bufferBytes}) {
-        std::string bytes = prose(crAt - 2) + " i\r\nx a. ";
-        model::LetterStatistics s = model::emptyStatistics();
-        const auto counter = std::make_unique<model::ContactCounter>();
-        model::ReadingPass pass;
-        model::startCounting(*counter, pass);
-        model::countDosBytes(*counter, reinterpret_cast<const unsigned char*>(bytes.data()),
-                             bytes.size());
-        model::finishCounting(*counter, pass, s);
-        model::finishReading(pass, s);
-        model::finishStatistics(s);
+        const std::string bytes = prose(crAt - 2) + " i\r\nx a. ";
+        const model::LetterStatistics s = countedByBlocks(bytes);
         expectSameCounts(s, model::readText(bytes).statistics, "CR at " + std::to_string(crAt));
     }
 }

@@ -107,6 +107,27 @@ TEST(Key, DeciphermentOfAnyTextKeepsEverythingButTheLetters) {
               std::string(1, '\0') + "\xC3t");
 }
 
+TEST(Key, CasedDeciphermentKeepsEachLettersCase) {
+    KeyTable key = model::emptyKey();
+    key['X' - 'A'] = 't';
+    key['Q' - 'A'] = 'o';
+    EXPECT_EQ(model::casedDecipherment(key, "XQx qZ!\r\nQ-x 9", '_'), "TOt o_!\r\nO-t 9");
+    EXPECT_EQ(model::casedDecipherment(key, "\xC3X"), "\xC3T");
+}
+
+TEST(Key, AValidKeyGivesEachPlainLetterOnce) {
+    KeyTable key = model::emptyKey();
+    EXPECT_TRUE(model::isValidKey(key));
+    key['X' - 'A'] = 't';
+    EXPECT_TRUE(model::isValidKey(key));
+    KeyTable twice = key;
+    twice['Q' - 'A'] = 't';
+    EXPECT_FALSE(model::isValidKey(twice));
+    KeyTable capital = key;
+    capital['Q' - 'A'] = 'E';
+    EXPECT_FALSE(model::isValidKey(capital));
+}
+
 TEST(Key, KeyWithWordGivesThePatternsLettersTheWordsLetters) {
     KeyTable key = model::emptyKey();
     key['A' - 'A'] = 'n';

@@ -26,16 +26,19 @@ std::string named(const KeyEvent& key) {
         if (key.ch < 0x80) {
             text += static_cast<char>(key.ch);
         } else {
-            text = "U+" + std::to_string(static_cast<unsigned>(key.ch));
+            text = std::string("U+").append(std::to_string(static_cast<unsigned>(key.ch)));
         }
         return text;
     }
     case KeyKind::Control:
         return std::string("^") + static_cast<char>(key.ch);
     case KeyKind::Function:
-        return "F" + std::to_string(key.number);
+        return std::string("F").append(std::to_string(key.number));
     case KeyKind::Click:
-        return "click " + std::to_string(key.row) + "," + std::to_string(key.column);
+        return std::string("click ")
+            .append(std::to_string(key.row))
+            .append(",")
+            .append(std::to_string(key.column));
     case KeyKind::Enter:
         return "Enter";
     case KeyKind::Escape:
@@ -82,7 +85,10 @@ std::string eventsOf(ShiftedKeys family, const std::string& bytes, bool mouse = 
     std::string out;
     const auto take = [&] {
         while (const auto key = events.next()) {
-            out += (out.empty() ? "" : " ") + named(*key);
+            if (!out.empty()) {
+                out += ' ';
+            }
+            out += named(*key);
         }
     };
     for (const char c : bytes) {

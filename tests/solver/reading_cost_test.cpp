@@ -3,21 +3,17 @@
 #include "solver/cipher_layout.h"
 #include "solver/reading_cost.h"
 
+#include "tests/solver/identity_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-// The identity key: the "cipher" text is its own plain text, so the right reading is the
-// identity and every swap of two letters of the text is a near miss.
-solver::Key identity() {
-    solver::Key key{};
-    for (std::size_t c = 0; c < 26; ++c) {
-        key[c] = static_cast<std::uint8_t>(c);
-    }
-    return key;
-}
+// With the identity key the "cipher" text is its own plain text: every swap of two letters
+// of the text is a near miss.
+using solver_test::identityKey;
 
 struct Case {
     const char* text;
@@ -33,7 +29,7 @@ TEST_P(RightReading, CostsLessThanEveryNearMiss) {
         return GetParam().undivided ? solver::undividedCost(model, layout, key)
                                     : solver::dividedCost(model, layout, key);
     };
-    const solver::Key right = identity();
+    const solver::Key right = identityKey();
     const int rightCost = cost(right);
     for (std::size_t x = 0; x < 26; ++x) {
         for (std::size_t y = x + 1; y < 26; ++y) {
@@ -97,6 +93,24 @@ TEST(WordCost, KnownWordsAndPiecesBeatTheirSpelling) {
     // "s" is a piece after an apostrophe, not a word standing alone.
     EXPECT_EQ(model.wordCost(s, 1), solver::notAWord);
     EXPECT_NE(model.pieceCost(s, 1), solver::notAWord);
+}
+
+// The endings after an apostrophe read as pieces cost what the model says of them, far less
+// than spelling them out as unknown words.
+TEST(WordCost, PiecesAfterAnApostropheCostLessThanTheirSpelling) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    for (const std::string piece : {"s", "t", "ll", "ve", "re", "d", "m"}) {
+        std::vector<std::uint8_t> letters;
+        for (const char c : piece) {
+            letters.push_back(static_cast<std::uint8_t>(c - 'a'));
+        }
+        const int length = static_cast<int>(letters.size());
+        const int spelled = model.spelledCost(letters.data(), length) + solver::unknownWordCost;
+        const solver::WordReading reading = solver::readWord(model, letters.data(), length, true);
+        EXPECT_LT(reading.cost, spelled) << piece;
+        EXPECT_EQ(reading.cost, model.pieceCost(letters.data(), length)) << piece;
+        EXPECT_EQ(reading.index, solver::notAWord) << piece;
+    }
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // why, the same result under a seed whatever the threads, undivided texts, cancelling.
 #include "solver/solve.h"
 
+#include "solver/cipher_layout.h"
+#include "solver/reading_cost.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,15 +44,90 @@ solver::Request requestFor(const std::string& text) {
     return request;
 }
 
-TEST(Solve, ReadsAPlainQuotation) {
-    const solver::Result result = solver::solve(requestFor(austen));
-    ASSERT_EQ(result.outcome, solver::Outcome::Solved);
-    ASSERT_EQ(result.readings.size(), 1u);
-    EXPECT_EQ(solver::decipher(austen, result.readings[0].key),
-              "it is a truth universally acknowledged, that a single man in possession of a good "
-              "fortune, must be in want of a wife.");
-    EXPECT_FALSE(result.undivided);
+std::string withoutSpaces(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ') {
+            out += c;
+        }
+    }
+    return out;
 }
+
+// The solver's key as the costs take it: absent letters are never read, so any will do.
+solver::Key costKey(const std::array<char, 26>& key) {
+    solver::Key out{};
+    for (std::size_t c = 0; c < 26; ++c) {
+        out[c] = key[c] == 0 ? 0 : static_cast<std::uint8_t>(key[c] - 'a');
+    }
+    return out;
+}
+
+struct Quotation {
+    const char* what;
+    std::string text;
+    solver::Division division;
+    std::string reading;
+    bool undivided;  // scored as undivided
+    const char* key; // the whole key expected, or "" where the reading says enough
+};
+
+class Quotations : public ::testing::TestWithParam<Quotation> {};
+
+// The reading, and every reading of --top, scored as the text is: by words, or by the best
+// split into words, in natural-log units (the costs are in tenths of a nat).
+TEST_P(Quotations, AreReadAndScoredAsTheirKindOfText) {
+    const Quotation& q = GetParam();
+    solver::Request request = requestFor(q.text);
+    request.division = q.division;
+    request.top = 3;
+    const solver::Result result = solver::solve(request);
+    EXPECT_EQ(result.outcome, solver::Outcome::Solved);
+    EXPECT_EQ(result.undivided, q.undivided);
+    ASSERT_EQ(result.readings.size(), 3u);
+    EXPECT_EQ(solver::decipher(q.text, result.readings[0].key), q.reading);
+    if (std::string(q.key) != "") {
+        EXPECT_EQ(keyText(result.readings[0].key), q.key);
+    }
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    const solver::CipherLayout layout = solver::layoutCipher(q.text);
+    for (const solver::Reading& reading : result.readings) {
+        const int cost = q.undivided ? solver::undividedCost(model, layout, costKey(reading.key))
+                                     : solver::dividedCost(model, layout, costKey(reading.key));
+        EXPECT_DOUBLE_EQ(reading.score, -cost / 10.0) << keyText(reading.key);
+    }
+    // A log-probability of English under any sound model: between about one and four nats a
+    // letter, the right reading near the lower end.
+    const double perLetter = result.readings[0].score / static_cast<double>(layout.letters.size());
+    EXPECT_LT(perLetter, -1.0);
+    EXPECT_GT(perLetter, -4.0);
+}
+
+const std::string austenReading =
+    "it is a truth universally acknowledged, that a single man in possession of a good fortune, "
+    "must be in want of a wife.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Quotations,
+    ::testing::Values(
+        Quotation{"divided", austen, solver::Division::Auto, austenReading, false, ""},
+        Quotation{"divided, the whole key", franklin, solver::Division::Auto,
+                  "early to bed and early to rise, makes a man healthy, wealthy and wise.", false,
+                  franklinKey},
+        Quotation{"undivided", withoutSpaces(austen), solver::Division::Auto,
+                  withoutSpaces(austenReading), true, ""},
+        // Asked to, the solver scores divided text as undivided.
+        Quotation{"undivided as asked", austen, solver::Division::Undivided, austenReading, true,
+                  ""}),
+    [](const ::testing::TestParamInfo<Quotation>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            if (std::isalpha(static_cast<unsigned char>(*c))) {
+                name += *c;
+            }
+        }
+        return name;
+    });
 
 struct Fixing {
     const char* pairs;   // cipher letter, plain letter, cipher letter, plain letter, ...
@@ -104,12 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A cipher letter that is not in the text, a plain letter fixed twice, not a letter.
         Fixing{"AeOeTe", "Ae:absent Te:taken "}, Fixing{"O1Ta", "O1:notletter "}));
 
-TEST(Solve, FindsTheWholeKeyOfTheQuotation) {
-    const solver::Result result = solver::solve(requestFor(franklin));
-    ASSERT_FALSE(result.readings.empty());
-    EXPECT_EQ(keyText(result.readings[0].key), franklinKey);
-}
-
 TEST(Solve, GivesTheSameResultUnderASeedWhateverTheThreads) {
     for (const std::uint64_t seed : {1u, 2u, 99u}) {
         solver::Request request = requestFor(franklin);
@@ -162,39 +235,69 @@ TEST(Solve, TopReadingsAreDistinctAndBestFirst) {
     }
 }
 
-TEST(Solve, ReadsUndividedTextAndSaysSo) {
-    std::string undivided;
-    for (const char* c = austen; *c != '\0'; ++c) {
-        if (*c != ' ') {
-            undivided += *c;
-        }
-    }
-    const solver::Result result = solver::solve(requestFor(undivided));
-    EXPECT_TRUE(result.undivided);
-    ASSERT_FALSE(result.readings.empty());
-    EXPECT_EQ(solver::decipher(undivided, result.readings[0].key),
-              "itisatruthuniversallyacknowledged,thatasinglemaninpossessionofagoodfortune,"
-              "mustbeinwantofawife.");
-    // Asked to, the solver scores divided text as undivided.
-    solver::Request request = requestFor(austen);
-    request.division = solver::Division::Undivided;
-    EXPECT_TRUE(solver::solve(request).undivided);
-}
-
 TEST(Solve, ATextWithoutLettersHasNoReading) {
     const solver::Result result = solver::solve(requestFor("12 -- 34, !?\n"));
     EXPECT_EQ(result.outcome, solver::Outcome::NoLetters);
     EXPECT_TRUE(result.readings.empty());
 }
 
-TEST(Solve, StopsWhenCancelledAndStillGivesAReading) {
+// Cut short before any restart finished, the solver has no reading: never the untouched
+// starting key, with or without fixed letters.
+TEST(Solve, CutShortBeforeAnyRestartGivesNoReading) {
+    std::string longText;
+    for (int i = 0; i < 300; ++i) {
+        longText += std::string(austen) + "\n";
+    }
     std::atomic<bool> cancel{true};
+    struct Case {
+        const char* what;
+        std::string text;
+        const std::atomic<bool>* cancel;
+        int timeLimitMs;
+        solver::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"cancelled", austen, &cancel, 0, solver::Outcome::Cancelled},
+        {"a time limit far too short for a long text", longText, nullptr, 1,
+         solver::Outcome::TimeUp},
+        {"undivided, far too short", withoutSpaces(longText), nullptr, 1, solver::Outcome::TimeUp},
+    };
+    for (const Case& c : cases) {
+        for (const bool withFixed : {false, true}) {
+            solver::Request request = requestFor(c.text);
+            request.cancel = c.cancel;
+            request.timeLimitMs = c.timeLimitMs;
+            request.top = 3;
+            if (withFixed) {
+                request.fixed[static_cast<std::size_t>('L' - 'A')] = 'i';
+            }
+            const solver::Result result = solver::solve(request);
+            EXPECT_EQ(result.outcome, c.outcome) << c.what;
+            EXPECT_EQ(result.restarts, 0) << c.what;
+            EXPECT_TRUE(result.readings.empty()) << c.what;
+        }
+    }
+}
+
+// A text the search confirms in its fewest restarts has few distinct optima: the places
+// after the best are filled by its near misses, one swap from it.
+TEST(Solve, TopIsFilledByNearMisses) {
     solver::Request request = requestFor(austen);
-    request.cancel = &cancel;
+    request.top = 5;
     const solver::Result result = solver::solve(request);
-    EXPECT_EQ(result.outcome, solver::Outcome::Cancelled);
-    ASSERT_EQ(result.readings.size(), 1u);
-    EXPECT_EQ(result.restarts, 0);
+    ASSERT_EQ(result.outcome, solver::Outcome::Solved);
+    ASSERT_LT(result.restarts, 5);
+    ASSERT_EQ(result.readings.size(), 5u);
+    const std::string best = keyText(result.readings[0].key);
+    for (std::size_t i = 1; i < result.readings.size(); ++i) {
+        const std::string near = keyText(result.readings[i].key);
+        int differing = 0;
+        for (std::size_t c = 0; c < 26; ++c) {
+            differing += near[c] != best[c] ? 1 : 0;
+        }
+        EXPECT_LE(differing, 2) << near;
+        EXPECT_LT(result.readings[i].score, result.readings[0].score);
+    }
 }
 
 TEST(Decipher, ReplacesLettersOnlyAndMarksUnknownOnes) {

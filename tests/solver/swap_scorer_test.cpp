@@ -7,6 +7,8 @@
 #include "solver/split_scorer.h"
 #include "solver/word_scorer.h"
 
+#include "tests/solver/identity_key.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,10 +40,7 @@ TYPED_TEST(RunningCost, EqualsTheCostFromScratch) {
     auto fromScratch = [&](const solver::Key& key) {
         return TypeParam::fromScratch(model, layout, key);
     };
-    solver::Key key{};
-    for (std::size_t c = 0; c < 26; ++c) {
-        key[c] = static_cast<std::uint8_t>(c);
-    }
+    const solver::Key key = solver_test::identityKey();
     typename TypeParam::Scorer scorer(model, layout);
     scorer.reset(key);
     ASSERT_EQ(scorer.cost(), fromScratch(key));

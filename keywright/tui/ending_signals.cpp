@@ -1,0 +1,67 @@
+#include "keywright/tui/ending_signals.h"
+
+#include <csignal>
+#include <unistd.h>
+
+namespace tui {
+namespace {
+
+constexpr int caughtSignals[] = {SIGTERM, SIGHUP};
+constexpr int caughtCount = sizeof caughtSignals / sizeof caughtSignals[0];
+
+volatile std::sig_atomic_t caught = 0;
+int wakeDescriptor = -1;
+struct sigaction previous[caughtCount];
+
+void onEndingSignal(int signalNumber) {
+    caught = signalNumber;
+    // The next one goes where it went before: the workbench may be stuck.
+    for (int i = 0; i < caughtCount; ++i) {
+        sigaction(caughtSignals[i], &previous[i], nullptr);
+    }
+    if (wakeDescriptor >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t ignored = ::write(wakeDescriptor, &byte, 1);
+    }
+}
+
+} // namespace
+
+void catchEndingSignals(int wakeFd) {
+    wakeDescriptor = wakeFd;
+    for (int i = 0; i < caughtCount; ++i) {
+        sigaction(caughtSignals[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler == SIG_IGN) {
+            continue; // left ignored, as the caller wanted (nohup and the like)
+        }
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        sigemptyset(&action.sa_mask);
+        for (const int other : caughtSignals) {
+            sigaddset(&action.sa_mask, other);
+        }
+        sigaction(caughtSignals[i], &action, nullptr);
+    }
+}
+
+int endingSignalCaught() {
+    return caught;
+}
+
+void endByCaughtSignal() {
+    const int signalNumber = caught;
+    if (signalNumber == 0) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signalNumber);
+}
+
+} // namespace tui
