@@ -36,8 +36,13 @@ bool FileSessionStore::write(std::string_view text, const KeptKey& kept, std::st
     const std::uint64_t hash = sessions::contentHash(text);
     const std::string content = sessions::formatSession(hash, text.size(), {kept.key, kept.cursor});
     const std::lock_guard lock(writing_[hash % writeLocks]);
-    return sessions::writeSessionFile(sessions::sessionPath(*folder_, hash), content, error) ==
-           sessions::SessionWrite::Written;
+    sessions::SessionError failure;
+    if (sessions::writeSessionFile(sessions::sessionPath(*folder_, hash), content, failure) ==
+        sessions::SessionWrite::Written) {
+        return true;
+    }
+    error = failure.reason + " (" + failure.where.string() + ")";
+    return false;
 }
 
 std::string FileSessionStore::describe() const {

@@ -17,12 +17,12 @@ constexpr const char* text = "QEB NRFZH YOLTK CLU\n";
 // The terminal workbench keeping a key for the text, as it writes its session file.
 void keepInTerminal(const std::filesystem::path& folder, const model::KeyTable& key) {
     const std::uint64_t hash = sessions::contentHash(text);
-    std::string error;
+    sessions::SessionError error;
     ASSERT_EQ(sessions::writeSessionFile(
                   sessions::sessionPath(folder, hash),
                   sessions::formatSession(hash, std::string_view(text).size(), {key, 0}), error),
               sessions::SessionWrite::Written)
-        << error;
+        << error.reason;
 }
 
 model::KeyTable terminalKey(const std::filesystem::path& folder) {
