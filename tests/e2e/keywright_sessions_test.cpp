@@ -31,9 +31,12 @@ const std::string puzzle = "QXZ QX ZZQ.\n";
 // The key as the panel shows it: 26 characters, '.' for a cipher letter not solved.
 std::string shownKey(const TmuxSession& session) {
     const std::string dot = "\u00B7";
-    std::string row = session.row(keyPlainRow);
-    for (std::size_t at = row.find(dot); at != std::string::npos; at = row.find(dot)) {
-        row.replace(at, dot.size(), ".");
+    const std::string shown = session.row(keyPlainRow);
+    std::string row;
+    for (std::size_t at = 0; at < shown.size();) {
+        const bool isDot = shown.compare(at, dot.size(), dot) == 0;
+        row += isDot ? '.' : shown[at];
+        at += isDot ? dot.size() : 1;
     }
     return row.size() >= keyLettersColumn + 26 ? row.substr(keyLettersColumn, 26) : row;
 }
