@@ -1,5 +1,7 @@
 #include "keywright/solve/solve_command.h"
 
+#include "keywright/solve/hinted_solve.h"
+#include "keywright/solve/keyword_lines.h"
 #include "keywright/solve/read_cipher_file.h"
 #include "keywright/solve/solve_options.h"
 #include "keywright/solve/solve_report.h"
@@ -33,6 +35,10 @@ constexpr const char* usage =
     "  --top N           print the N best distinct readings (1 to 1000), each with its\n"
     "                    score\n"
     "  --threads N       search on N threads, 0 to 1024 (default 0: every core)\n"
+    "  --keyed KIND      search only keys of a keyed alphabet, K1, K2, K3 or K4 (a\n"
+    "                    short text can be solved so); a key that fits one is always\n"
+    "                    named on a keyword: line after the key line\n"
+    "  --crib WORD       the plain text holds WORD: tried at every place it fits\n"
     "  --help            show this help\n"
     "  --version         show the version\n"
     "\n"
@@ -81,7 +87,12 @@ int runSolveCommand(int argc, char** argv) {
     request.timeLimitMs = options.timeLimitMs;
     request.threads = options.threads;
     request.top = options.top > 0 ? options.top : 1;
-    const solver::Result result = solver::solve(request);
+    const HintedSolve hinted = solveAsAsked(request, options);
+    if (hinted.outcome == HintedOutcome::CribFitsNone) {
+        report("the crib " + options.crib + " fits no place of " + shownName);
+        return 1;
+    }
+    const solver::Result& result = hinted.result;
 
     const SolveReport solved = reportSolve(text, shownName, options, result);
     for (const std::string& note : solved.notes) {

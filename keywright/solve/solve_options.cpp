@@ -74,6 +74,21 @@ bool parsePair(const std::string& pair, std::array<char, 26>& fixed, std::string
     return true;
 }
 
+// A crib: one word of letters (either case), kept in upper case.
+bool parseCrib(const std::string& value, std::string& crib) {
+    if (value.empty()) {
+        return false;
+    }
+    crib.clear();
+    for (const char c : value) {
+        if (solver::letterIndex(c) < 0) {
+            return false;
+        }
+        crib += static_cast<char>('A' + solver::letterIndex(c));
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message) {
@@ -109,7 +124,8 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
             hasValue = true;
         }
         const bool takesValue = arg == "--key" || arg == "--seed" || arg == "--time-limit" ||
-                                arg == "--top" || arg == "--threads";
+                                arg == "--top" || arg == "--threads" || arg == "--keyed" ||
+                                arg == "--crib";
         if (takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 message = "option " + arg + " needs a value";
@@ -154,6 +170,17 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
             if (!parseNumber(value, 0, mostThreads, options.threads)) {
                 message = "bad --threads '" + value + "': give a number from 0 (every core) to " +
                           std::to_string(mostThreads);
+                return OptionsOutcome::Error;
+            }
+        } else if (arg == "--keyed") {
+            options.keyed = solver::keyedKindNamed(value);
+            if (!options.keyed) {
+                message = "bad --keyed '" + value + "': give K1, K2, K3 or K4";
+                return OptionsOutcome::Error;
+            }
+        } else if (arg == "--crib") {
+            if (!parseCrib(value, options.crib)) {
+                message = "bad --crib '" + value + "': give one word of letters";
                 return OptionsOutcome::Error;
             }
         } else if (arg != "-" && arg.size() > 1 && arg[0] == '-') {

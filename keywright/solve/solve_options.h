@@ -1,8 +1,11 @@
 // The options of `keywright solve`, read from its arguments.
 #pragma once
 
+#include "solver/keyed_alphabet.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct SolveOptions {
     bool undivided = false;
     int top = 0; // 0: --top not given
     int threads = 0;
+    std::optional<solver::KeyedKind> keyed; // --keyed: only keys of this kind
+    std::string crib;                       // --crib: a word the plain text holds (upper case)
 };
 
 // Reads the arguments after "solve". On Error, message holds the one line to report.

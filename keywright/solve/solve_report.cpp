@@ -1,5 +1,7 @@
 #include "keywright/solve/solve_report.h"
 
+#include "keywright/solve/keyword_lines.h"
+
 #include <cstdio>
 
 namespace keywright {
@@ -33,12 +35,15 @@ std::string dropReason(const solver::DroppedPair& pair) {
 }
 
 std::string readingText(const std::string& text, const solver::Reading& reading, bool undivided,
-                        bool withScore) {
+                        bool withScore, std::optional<solver::KeyedKind> keyed) {
     std::string out = solver::decipher(text, reading.key);
     if (!out.empty() && out.back() != '\n') {
         out += '\n';
     }
     out += keyLine(reading.key);
+    for (const std::string& line : keywordLines(reading.key, keyed)) {
+        out += line + "\n";
+    }
     if (undivided) {
         out += "words: " + solver::readingInWords(text, reading.key) + "\n";
     }
@@ -77,7 +82,8 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
         if (i > 0) {
             report.readings += "\n";
         }
-        report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0);
+        report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0,
+                                       options.keyed);
     }
     return report;
 }

@@ -23,6 +23,9 @@ constexpr std::array textBindings{
     Binding{KeyKind::Control, U'E', exportCommand},
     Binding{KeyKind::Control, U'T', hintCommand},
     Binding{KeyKind::Control, U'X', solveCommand},
+    Binding{KeyKind::Control, U'O', keywordOrderCommand},
+    Binding{KeyKind::Control, U'F', fillKeyedCommand},
+    Binding{KeyKind::Control, U'R', cribCommand},
     Binding{KeyKind::Character, U'?', helpCommand},
     Binding{KeyKind::Character, U'/', patternCommand},
     Binding{KeyKind::Control, U'W', nextWordSetCommand},
@@ -69,6 +72,9 @@ void dispatchKey(WorkbenchState& state, const KeyEvent& key) {
     case Mode::Pattern:
         patternKey(state, key);
         return;
+    case Mode::Crib:
+        cribKey(state, key);
+        return;
     case Mode::Report:
         if (reportTakesKey(key)) {
             reportKey(state, key);
@@ -80,7 +86,11 @@ void dispatchKey(WorkbenchState& state, const KeyEvent& key) {
     }
     for (const Binding& binding : textBindings) {
         if (matches(binding, key)) {
+            const std::uint64_t keyVersion = state.keyVersion;
             binding.command(state, key);
+            if (state.keyVersion != keyVersion && binding.command != fillKeyedCommand) {
+                offerKeyedFill(state);
+            }
             return;
         }
     }
@@ -92,6 +102,9 @@ void handleKey(WorkbenchState& state, const KeyEvent& key) {
     const bool solvedBefore = isSolved(state);
     dispatchKey(state, key);
     sayWhenSolved(state, solvedBefore);
+    if (!solvedBefore && isSolved(state)) {
+        offerKeyedFillWhenSolved(state);
+    }
 }
 
 } // namespace tui

@@ -46,5 +46,16 @@ void helpKey(WorkbenchState& state, const KeyEvent& key);
 void hintCommand(WorkbenchState& state, const KeyEvent& key);
 void solveCommand(WorkbenchState& state, const KeyEvent& key);
 void quitCommand(WorkbenchState& state, const KeyEvent& key);
+// Ctrl-O and Ctrl-F: the key panel in keyword order, and the fill-in from the keyed
+// alphabet the key fits; after every change of the key the status line offers the fill-in.
+void keywordOrderCommand(WorkbenchState& state, const KeyEvent& key);
+void fillKeyedCommand(WorkbenchState& state, const KeyEvent& key);
+void offerKeyedFill(WorkbenchState& state);
+// Once the text is solved: the solved message in short, with the offer beside it when the
+// keyed alphabet fixes letters the text lacks.
+void offerKeyedFillWhenSolved(WorkbenchState& state);
+// Ctrl-R: a crib, and its own keys while it is open.
+void cribCommand(WorkbenchState& state, const KeyEvent& key);
+void cribKey(WorkbenchState& state, const KeyEvent& key);
 
 } // namespace tui

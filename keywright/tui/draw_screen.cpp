@@ -24,6 +24,9 @@ void drawScreen(const WorkbenchState& state, CellGrid& grid) {
     case Mode::Report:
         drawReport(state, grid);
         break;
+    case Mode::Crib:
+        drawCrib(state, grid);
+        break;
     case Mode::Text:
     case Mode::Pattern:
         break;

@@ -26,6 +26,7 @@ constexpr std::array helpLines{
     HelpLine{"Esc 1-8  Alt-1-8", "the same reports, where the terminal keeps F1-F8"},
     HelpLine{"Ctrl-T", "hint: the solver's letter for the cursor's letter"},
     HelpLine{"Ctrl-X", "solve: the whole key; yours kept unless clearly wrong"},
+    HelpLine{"Ctrl-O  -F  -R", "keyed alphabet: key in keyword order, fill in; a crib"},
     HelpLine{"arrows Home End", "letter before, after; line above, below; line's ends"},
     HelpLine{"Tab PgUp PgDn", "next word (Shift-Tab: previous); a screen back, on"},
     HelpLine{"mouse click", "put the cursor on a letter, or choose a listed word"},

@@ -1,5 +1,6 @@
-// The panel under the text: the key both ways (cipher to plain, plain to cipher), and the
-// text's letters from the commonest down above the usual English order and their counts.
+// The panel under the text: the key both ways (cipher to plain, plain to cipher), A to Z or
+// in the keyword order of the keyed alphabet it fits, and the text's letters from the
+// commonest down above the usual English order and their counts.
 #include "keywright/tui/views.h"
 #include "model/english.h"
 
@@ -55,6 +56,50 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     }
 }
 
+char32_t glyphOf(char letter) {
+    return letter == noLetter || letter == solver::openPlace ? unknownGlyph
+                                                             : static_cast<char32_t>(letter);
+}
+
+// The key both ways in keyword order: the plain alphabet's letters in their order with the
+// cipher letter of each beneath, and the cipher alphabet's with the plain letter of each.
+void drawKeywordOrderRows(const WorkbenchState& state, const solver::KeyedFit& fit, CellGrid& grid,
+                          int row) {
+    static const std::string straight = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string& plainAlphabet = fit.kind == solver::KeyedKind::K2 ? straight : fit.alphabet;
+    const std::string& cipherAlphabet = fit.kind == solver::KeyedKind::K1   ? straight
+                                        : fit.kind == solver::KeyedKind::K4 ? fit.cipherAlphabet
+                                                                            : fit.alphabet;
+    const int left = 1;
+    grid.putText(row, left, " plain ", Style::Label);
+    grid.putText(row + 1, left, "cipher ", Style::Label);
+    const int leftLetters = left + 7;
+    const int right = leftLetters + 26 + keyHalfGap;
+    grid.putText(row, right, "cipher ", Style::Label);
+    grid.putText(row + 1, right, " plain ", Style::Label);
+    const int rightLetters = right + 7;
+    for (std::size_t i = 0; i < 26; ++i) {
+        const char plainUpper = plainAlphabet[i];
+        const char plain =
+            plainUpper == solver::openPlace ? noLetter : model::lowerCase(plainUpper);
+        const char owner = plain == noLetter ? 0 : model::cipherLetterFor(state.key, plain);
+        const int column = static_cast<int>(i);
+        grid.put(row, leftLetters + column, glyphOf(plain),
+                 plain == noLetter ? Style::Unknown : Style::Plain);
+        grid.put(row + 1, leftLetters + column,
+                 owner == 0 ? unknownGlyph : static_cast<char32_t>(owner),
+                 owner == 0 ? Style::Unknown : Style::Cipher);
+        const char cipher = cipherAlphabet[i];
+        const char known = cipher == solver::openPlace
+                               ? noLetter
+                               : state.key[static_cast<std::size_t>(cipher - 'A')];
+        grid.put(row, rightLetters + column, glyphOf(cipher),
+                 cipher == solver::openPlace ? Style::Unknown : Style::Cipher);
+        grid.put(row + 1, rightLetters + column, glyphOf(known),
+                 known == noLetter ? Style::Unknown : Style::Plain);
+    }
+}
+
 void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     int column = 1;
     if (grid.width() - 2 - 26 * slotWidth >= labelWidth) {
@@ -83,7 +128,13 @@ void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
 
 void drawKeyPanel(const WorkbenchState& state, CellGrid& grid) {
     const int top = state.screen.panelTop;
-    drawKeyRows(state, grid, top);
+    const std::vector<solver::KeyedFit>& fits =
+        state.keyInKeywordOrder ? state.keyed.fitsOf(state.key) : std::vector<solver::KeyedFit>{};
+    if (fits.empty()) {
+        drawKeyRows(state, grid, top);
+    } else {
+        drawKeywordOrderRows(state, fits.front(), grid, top);
+    }
     drawFrequencyRows(state, grid, top + 2);
 }
 

@@ -32,6 +32,7 @@ void drawCandidates(const WorkbenchState& state, CellGrid& grid);
 // The word of the open candidate list shown at a screen cell, if any.
 std::optional<std::size_t> candidateAtCell(const WorkbenchState& state, int row, int column);
 void drawHelp(const WorkbenchState& state, CellGrid& grid);
+void drawCrib(const WorkbenchState& state, CellGrid& grid);
 void drawReport(const WorkbenchState& state, CellGrid& grid);
 // The furthest the open report can be scrolled: its last line at the panel's foot.
 std::size_t lastReportScroll(const WorkbenchState& state);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "keywright/tui/cipher_text.h"
+#include "keywright/tui/crib_prompt.h"
 #include "keywright/tui/key_edits.h"
 #include "keywright/tui/key_history.h"
+#include "keywright/tui/keyed_key.h"
 #include "keywright/tui/report_panel.h"
 #include "keywright/tui/screen_layout.h"
 #include "keywright/tui/text_layout.h"
@@ -21,7 +23,7 @@
 namespace tui {
 
 // What the keys act on: the text, or a list or panel open over it.
-enum class Mode { Text, Candidates, Help, Report, Pattern };
+enum class Mode { Text, Candidates, Help, Report, Pattern, Crib };
 
 // The words that fit the cursor's word or a typed pattern, with the one chosen.
 struct CandidateList {
@@ -80,13 +82,18 @@ struct WorkbenchState {
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
     ListReading listReading;
-    std::string typedPattern;      // the pattern being typed while the mode is Pattern
-    std::vector<WordSet> wordSets; // none: the starter set of installedWords alone
-    std::size_t wordSetInUse = 0;  // an index into wordSets
+    std::string typedPattern;       // the pattern being typed while the mode is Pattern
+    std::vector<WordSet> wordSets;  // none: the starter set of installedWords alone
+    std::size_t wordSetInUse = 0;   // an index into wordSets
+    KeyedCache keyed;               // the keyed alphabets the key fits so far
+    bool keyInKeywordOrder = false; // the key panel in the fit's keyword order
+    CribPrompt crib;                // the crib while the mode is Crib
 };
 
 constexpr const char* nothingToSolve = "There is nothing to solve: the text has no letters.";
 constexpr const char* solvedMessage = "Solved! Ctrl-S adds it to solution.sln, Ctrl-E exports it";
+// The same, short enough to leave room for the keyed alphabet's offer beside it.
+constexpr const char* solvedShortMessage = "Solved! ^S saves, ^E exports";
 
 // A state for text with an empty key, laid out for a window of width x height.
 WorkbenchState makeWorkbenchState(std::string fileName, CipherText text, int width, int height);

@@ -95,7 +95,8 @@ TEST(Screen, TheHelpListsTheKeysAndAnyKeyClosesIt) {
     for (const char* shown :
          {"Ctrl-Z", "Ctrl-S", "Ctrl-K", "Tab", "PgUp", "Enter", "Ctrl-Q", "on to an open one",
           "(Backspace: the letter before)", "Enter takes, a-z types", "/ ", "?e??e",
-          "(capitals: cipher)", "Ctrl-W", "a --words folder", "Ctrl-E", "? this list"}) {
+          "(capitals: cipher)", "Ctrl-W", "a --words folder", "Ctrl-E", "? this list", "Ctrl-O",
+          "fill in; a crib"}) {
         EXPECT_NE(all.find(shown), std::string::npos) << shown;
     }
     tui::handleKey(state, kwtest::letter('e'));

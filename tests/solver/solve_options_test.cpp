@@ -159,6 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--threads", "1025", "f"}, OptionsOutcome::Error},
                       ArgsCase{{"--key", "Z=i,L=i", "f"}, OptionsOutcome::Error},
                       ArgsCase{{"f", "--seed"}, OptionsOutcome::Error},
-                      ArgsCase{{"--undivided=yes", "f"}, OptionsOutcome::Error}));
+                      ArgsCase{{"--undivided=yes", "f"}, OptionsOutcome::Error},
+                      ArgsCase{{"--keyed", "K4", "--crib", "there", "f"}, OptionsOutcome::Run},
+                      ArgsCase{{"--keyed", "K0", "f"}, OptionsOutcome::Error},
+                      ArgsCase{{"--keyed", "K12", "f"}, OptionsOutcome::Error},
+                      ArgsCase{{"--crib=", "f"}, OptionsOutcome::Error},
+                      ArgsCase{{"--crib", "two words", "f"}, OptionsOutcome::Error}));
+
+TEST(Arguments, KeyedKindAndCribAreKept) {
+    keywright::SolveOptions options;
+    std::string message;
+    ASSERT_EQ(
+        keywright::parseSolveOptions({"--keyed=k3", "--crib", "There", "f"}, options, message),
+        keywright::OptionsOutcome::Run);
+    ASSERT_TRUE(options.keyed.has_value());
+    EXPECT_EQ(*options.keyed, solver::KeyedKind::K3);
+    EXPECT_EQ(options.crib, "THERE");
+}
 
 } // namespace
