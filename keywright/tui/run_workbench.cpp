@@ -38,9 +38,11 @@ namespace {
 constexpr const char* usageText =
     "Usage: keywright [--fresh] [--solve-time MS] [--words SET] FILE\n"
     "       keywright solve [OPTIONS] FILE\n"
+    "       keywright serve [--port N] [--solve-time MS] [DIR]\n"
     "Solve the simple-substitution cryptogram in FILE by hand, in a full-window workbench.\n"
     "The key of each text is kept between runs; --fresh starts with an empty key.\n"
-    "Press ? in the workbench for its keys; see keywright solve --help for the solver's.\n"
+    "Press ? in the workbench for its keys; see keywright solve --help for the solver's,\n"
+    "and keywright serve --help for the workbench in a web browser.\n"
     "  --fresh          start with an empty key; Ctrl-Z brings the kept one back\n"
     "  --solve-time MS  how long a hint or a solve may search (default 2000)\n"
     "  --words SET      the word lists for Enter and /: starter (the default, the lists\n"
