@@ -1,23 +1,11 @@
 #include "keywright/web/serve_options.h"
 
-#include <charconv>
+#include "keywright/options/number_value.h"
+#include "keywright/options/option_reader.h"
+
+#include <optional>
 
 namespace web {
-namespace {
-
-bool parseInt(const std::string& text, int low, int high, int& value) {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || parsed < low ||
-        parsed > high) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
-
 const char* const serveHelp =
     "Usage: keywright serve [--port N] [--solve-time MS] [DIR]\n"
     "\n"
@@ -55,46 +43,44 @@ const char* const serveHelp =
 
 ServeParse parseServeOptions(const std::vector<std::string>& args, ServeOptions& options,
                              std::string& message) {
+    static constexpr options::KnownOption known[] = {
+        {"--help", false}, {"-h", false}, {"--port", true}, {"--solve-time", true}};
     bool folderGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&](const std::string& name, std::string& out) {
-            if (i + 1 >= args.size()) {
-                message = name + " needs a value";
-                return false;
+    options::OptionReader reader(args, known);
+    while (const std::optional<options::Argument> argument = reader.next()) {
+        const std::string& name = argument->name;
+        switch (argument->kind) {
+        case options::Argument::Kind::Unknown:
+        case options::Argument::Kind::TakesNoValue:
+            message = options::problemText(*argument) + " (keywright serve --help lists them)";
+            return ServeParse::Error;
+        case options::Argument::Kind::Operand:
+            if (folderGiven) {
+                message = "give one folder only (keywright serve --help)";
+                return ServeParse::Error;
             }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
+            options.folder = name;
+            folderGiven = true;
+            continue;
+        case options::Argument::Kind::Option:
+            break;
+        }
+        if (name == "--help" || name == "-h") {
             return ServeParse::Help;
         }
-        if (arg == "--port") {
-            if (!value(arg, text)) {
-                return ServeParse::Error;
-            }
-            if (!parseInt(text, 0, highestPort, options.port)) {
-                message = "--port needs a port number 0 to 65535, not " + text;
-                return ServeParse::Error;
-            }
-        } else if (arg == "--solve-time") {
-            if (!value(arg, text)) {
-                return ServeParse::Error;
-            }
-            if (!parseInt(text, shortestSolveMs, longestSolveMs, options.solveTimeMs)) {
-                message = "--solve-time needs milliseconds 100 to 600000, not " + text;
-                return ServeParse::Error;
-            }
-        } else if (arg.starts_with("-") && arg != "-") {
-            message = "unknown option " + arg + " (keywright serve --help lists them)";
+        if (!argument->value) {
+            message = name + " needs a value";
             return ServeParse::Error;
-        } else if (folderGiven) {
-            message = "give one folder only (keywright serve --help)";
+        }
+        const std::string& text = *argument->value;
+        if (name == "--port" && !options::parseNumber(text, 0, highestPort, options.port)) {
+            message = "--port needs a port number 0 to 65535, not " + text;
             return ServeParse::Error;
-        } else {
-            options.folder = arg;
-            folderGiven = true;
+        }
+        if (name == "--solve-time" &&
+            !options::parseNumber(text, shortestSolveMs, longestSolveMs, options.solveTimeMs)) {
+            message = "--solve-time needs milliseconds 100 to 600000, not " + text;
+            return ServeParse::Error;
         }
     }
     return ServeParse::Run;

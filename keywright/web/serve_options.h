@@ -1,6 +1,8 @@
 // The options of `keywright serve`, read from its arguments.
 #pragma once
 
+#include "keywright/options/solve_time.h"
+
 #include <string>
 #include <vector>
 
@@ -13,9 +15,9 @@ constexpr int shortestSolveMs = 100;
 constexpr int longestSolveMs = 600000;
 
 struct ServeOptions {
-    int port = 0;             // 0: a free port
-    std::string folder = "."; // DIR
-    int solveTimeMs = 2000;   // how long one hint or solve may search
+    int port = 0;                                  // 0: a free port
+    std::string folder = ".";                      // DIR
+    int solveTimeMs = options::defaultSolveTimeMs; // how long one hint or solve may search
 };
 
 // Reads the arguments after "serve"; on Error, message holds the one line to report.

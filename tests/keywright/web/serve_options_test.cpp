@@ -30,6 +30,10 @@ TEST(ServeOptions, EachOptionIsReadAndEveryBadOneNamed) {
         {{"--solve-time", "99"}, ServeParse::Error, 0, ".", 2000, "100 to 600000"},
         {{"--bind", "0.0.0.0"}, ServeParse::Error, 0, ".", 2000, "unknown option --bind"},
         {{"a", "b"}, ServeParse::Error, 0, "a", 2000, "one folder only"},
+        // The option syntax of every face: a value after '=', "--" ending the options.
+        {{"--port=8080", "--solve-time=500"}, ServeParse::Run, 8080, ".", 500, ""},
+        {{"--", "--port"}, ServeParse::Run, 0, "--port", 2000, ""},
+        {{"--help=yes"}, ServeParse::Error, 0, ".", 2000, "option --help takes no value"},
     };
     for (const auto& c : cases) {
         ServeOptions options;
