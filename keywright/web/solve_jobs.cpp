@@ -18,15 +18,15 @@ struct SolveJobs::Run {
 
 namespace {
 
-std::array<char, 26> fixedLetters(const model::KeyTable& key) {
-    std::array<char, 26> fixed{};
+std::array<char, model::alphabetSize> fixedLetters(const model::KeyTable& key) {
+    std::array<char, model::alphabetSize> fixed{};
     for (std::size_t i = 0; i < fixed.size(); ++i) {
         fixed[i] = key[i] == model::unknownLetter ? 0 : key[i];
     }
     return fixed;
 }
 
-model::KeyTable keyOfReading(const std::array<char, 26>& reading) {
+model::KeyTable keyOfReading(const std::array<char, model::alphabetSize>& reading) {
     model::KeyTable key = model::emptyKey();
     for (std::size_t i = 0; i < key.size(); ++i) {
         if (model::isLowerLetter(reading[i])) {
