@@ -32,6 +32,14 @@ int wrap(int place) {
     return ((place % alphabetLength) + alphabetLength) % alphabetLength;
 }
 
+// wrap for a place less than one turn off the alphabet (-26 < place < 52), without division.
+int wrapOnce(int place) {
+    if (place < 0) {
+        return place + alphabetLength;
+    }
+    return place >= alphabetLength ? place - alphabetLength : place;
+}
+
 struct Shape {
     int part = 0;      // letters in the keyword part
     int tailKnown = 0; // letters known after it
@@ -385,39 +393,50 @@ class K3Search {
     std::vector<std::pair<Places, Shape>> found_;
 };
 
-// K3 alphabets of the list: every word at every shift that agrees with every pair of the
-// key (cipher letter c at place j with its plain letter at place j - shift).
-void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
-                std::vector<KeyedFit>& fits) {
+// The key's pairs, cipher letter and its plain letter, in cipher-letter order.
+std::vector<std::pair<int, int>> keyPairs(const KeyLetters& letters) {
     std::vector<std::pair<int, int>> pairs;
     for (int c = 0; c < alphabetLength; ++c) {
         if (letters.plain[static_cast<std::size_t>(c)] != openLetter) {
             pairs.emplace_back(c, letters.plain[static_cast<std::size_t>(c)]);
         }
     }
+    return pairs;
+}
+
+int placeIn(const KeywordList::Entry& entry, int letter) {
+    return entry.placeOf[static_cast<std::size_t>(letter)];
+}
+
+// K3 alphabets of the list: every word at every shift that agrees with every pair of the
+// key (cipher letter c at place j with its plain letter at place j - shift). The first
+// pair settles the only shift a word can have.
+void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
+                std::vector<KeyedFit>& fits) {
+    const std::vector<std::pair<int, int>> pairs = keyPairs(letters);
+    if (pairs.empty()) {
+        return;
+    }
     for (const KeywordList::Entry& entry : list.entries()) {
-        std::array<int, alphabetLength> placeOf{};
-        for (int i = 0; i < alphabetLength; ++i) {
-            placeOf[static_cast<std::size_t>(
-                letterIndex(entry.alphabet[static_cast<std::size_t>(i)]))] = i;
+        const int shift =
+            wrapOnce(placeIn(entry, pairs.front().first) - placeIn(entry, pairs.front().second));
+        if (shift == 0) {
+            continue;
         }
-        for (int shift = 1; shift < alphabetLength; ++shift) {
-            const bool agrees = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
-                return placeOf[static_cast<std::size_t>(pair.first)] ==
-                       wrap(placeOf[static_cast<std::size_t>(pair.second)] + shift);
-            });
-            if (agrees) {
-                KeyedFit fit;
-                fit.kind = KeyedKind::K3;
-                fit.shift = shift;
-                fit.alphabet = entry.alphabet;
-                fit.keyword = keywordPart(entry.alphabet);
-                for (std::size_t w = 0; w < entry.words.size() && w < mostNamedWords; ++w) {
-                    fit.words.push_back(entry.words[w]);
-                }
-                fit.key = filledKey(key, fit.alphabet, fit.alphabet, shift);
-                fits.push_back(std::move(fit));
+        const bool agrees = std::all_of(pairs.begin() + 1, pairs.end(), [&](const auto& pair) {
+            return placeIn(entry, pair.first) == wrapOnce(placeIn(entry, pair.second) + shift);
+        });
+        if (agrees) {
+            KeyedFit fit;
+            fit.kind = KeyedKind::K3;
+            fit.shift = shift;
+            fit.alphabet = entry.alphabet;
+            fit.keyword = keywordPart(entry.alphabet);
+            for (std::size_t w = 0; w < entry.words.size() && w < mostNamedWords; ++w) {
+                fit.words.push_back(entry.words[w]);
             }
+            fit.key = filledKey(key, fit.alphabet, fit.alphabet, shift);
+            fits.push_back(std::move(fit));
         }
     }
 }
@@ -443,12 +462,123 @@ void k3UnnamedFits(const KeyLetters& letters, int pairs, const KeywordList& list
     }
 }
 
+// K4 pairs two keyed alphabets of the list, P on the plain side and C on the cipher side:
+// for every pair of the key (cipher letter c, plain letter p), C's place of c is P's place
+// of p plus the shift. So the places of the key's plain letters in P, each less the
+// first's, are the places of its cipher letters in C, each less the first's: a word's
+// differences on one side meet the other side's words only where they are the same. The
+// differences of the first pairs, packed, are the index that meets them.
+constexpr std::size_t k4IndexPairs = 13;
+constexpr int bitsPerPlace = 5;
+
+using Differences = std::uint64_t;
+
+template <typename LetterOf>
+Differences differences(const KeywordList::Entry& entry, std::size_t pairs, LetterOf letterOf) {
+    Differences packed = 0;
+    const int first = placeIn(entry, letterOf(0));
+    for (std::size_t i = 1; i < pairs; ++i) {
+        packed = (packed << bitsPerPlace) |
+                 static_cast<Differences>(wrapOnce(placeIn(entry, letterOf(i)) - first));
+    }
+    return packed;
+}
+
+// The entries of the list (of a keyword part long enough for K4) by their differences on
+// one side: for each differences, the places of the first pair's letter in those entries,
+// as bits. Open addressing, with room for every entry twice over.
+class DifferenceIndex {
+  public:
+    explicit DifferenceIndex(std::size_t entries) {
+        while (std::size_t{1} << bits_ < 2 * entries) {
+            ++bits_;
+        }
+        slots_.resize(std::size_t{1} << bits_);
+    }
+    void add(Differences packed, int place) {
+        Slot& slot = find(packed);
+        slot.packed = packed;
+        slot.places |= std::uint32_t{1} << place;
+    }
+    // The places of the entries with these differences, as bits; 0 for none.
+    std::uint32_t places(Differences packed) { return find(packed).places; }
+
+  private:
+    struct Slot {
+        Differences packed = 0;
+        std::uint32_t places = 0; // 0: an empty slot
+    };
+    Slot& find(Differences packed) {
+        constexpr Differences spread = 0x9E3779B97F4A7C15ULL;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>((packed * spread) >> (64 - bits_));
+        while (slots_[at].places != 0 && slots_[at].packed != packed) {
+            at = (at + 1) & mask;
+        }
+        return slots_[at];
+    }
+    int bits_ = 1;
+    std::vector<Slot> slots_;
+};
+
+// The shifts at which each entry, on either side, may meet an entry of the other side:
+// bit s of shifts[2 * e + (plain side ? 0 : 1)]. Within one differences the shift is the
+// other side's place of the first pair's letter less this side's place of its own.
+std::vector<std::uint32_t> k4Shifts(const std::vector<std::pair<int, int>>& pairs,
+                                    const KeywordList& list) {
+    const std::vector<KeywordList::Entry>& entries = list.entries();
+    const std::size_t used = std::min(pairs.size(), k4IndexPairs);
+    auto cipherLetter = [&](std::size_t i) { return pairs[i].first; };
+    auto plainLetter = [&](std::size_t i) { return pairs[i].second; };
+    DifferenceIndex asCipher(entries.size()); // the entries as cipher alphabets
+    DifferenceIndex asPlain(entries.size());  // the entries as plain alphabets
+    for (const KeywordList::Entry& entry : entries) {
+        if (entry.partLength >= shortestK4Part) {
+            asCipher.add(differences(entry, used, cipherLetter), placeIn(entry, cipherLetter(0)));
+            asPlain.add(differences(entry, used, plainLetter), placeIn(entry, plainLetter(0)));
+        }
+    }
+    std::vector<std::uint32_t> shifts(2 * entries.size(), 0);
+    auto meet = [](std::uint32_t places, int own, bool plainSide) {
+        std::uint32_t bits = 0;
+        for (int place = 0; places >> place != 0; ++place) {
+            if ((places & (std::uint32_t{1} << place)) != 0) {
+                bits |= std::uint32_t{1} << wrapOnce(plainSide ? place - own : own - place);
+            }
+        }
+        return bits;
+    };
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const KeywordList::Entry& entry = entries[e];
+        if (entry.partLength < shortestK4Part) {
+            continue;
+        }
+        shifts[2 * e] = meet(asCipher.places(differences(entry, used, plainLetter)),
+                             placeIn(entry, plainLetter(0)), true);
+        shifts[2 * e + 1] = meet(asPlain.places(differences(entry, used, cipherLetter)),
+                                 placeIn(entry, cipherLetter(0)), false);
+    }
+    return shifts;
+}
+
 // K4: one side's alphabet is a word of the list; the other side then follows from the key
-// and must be the alphabet of another word of the list.
+// and must be the alphabet of another word of the list. Only the shifts at which the other
+// side can be a word of the list are tried.
 void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
             std::vector<KeyedFit>& fits) {
-    for (const KeywordList::Entry& entry : list.entries()) {
+    const std::vector<std::pair<int, int>> pairs = keyPairs(letters);
+    if (pairs.empty()) {
+        return;
+    }
+    const std::vector<std::uint32_t> meeting = k4Shifts(pairs, list);
+    const std::vector<KeywordList::Entry>& entries = list.entries();
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const KeywordList::Entry& entry = entries[e];
         for (const bool plainSide : {true, false}) {
+            const std::uint32_t shifts = meeting[2 * e + (plainSide ? 0 : 1)];
+            if (shifts == 0) {
+                continue;
+            }
             // The other side's letter for each place of the entry's alphabet, twice over so
             // that a shift needs no wrapping: the cipher letter of the plain letter there,
             // or the plain letter of the cipher letter there.
@@ -461,6 +591,9 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                 source[static_cast<std::size_t>(i + alphabetLength)] = other;
             }
             for (int shift = 0; shift < alphabetLength; ++shift) {
+                if ((shifts & (std::uint32_t{1} << shift)) == 0) {
+                    continue;
+                }
                 // The other side's alphabet at place j holds source[j - shift] (plain side)
                 // or source[j + shift] (cipher side).
                 const int offset = plainSide ? alphabetLength - shift : shift;
@@ -606,7 +739,14 @@ KeywordList::KeywordList(const std::vector<std::string>& words) {
         }
         const auto [at, added] = byAlphabet_.try_emplace(alphabet, entries_.size());
         if (added) {
-            entries_.push_back({std::move(alphabet), {}});
+            Entry entry;
+            for (std::size_t i = 0; i < alphabet.size(); ++i) {
+                entry.placeOf[static_cast<std::size_t>(letterIndex(alphabet[i]))] =
+                    static_cast<std::uint8_t>(i);
+            }
+            entry.partLength = keywordPart(alphabet).size();
+            entry.alphabet = std::move(alphabet);
+            entries_.push_back(std::move(entry));
         }
         std::vector<std::string>& named = entries_[at->second].words;
         if (std::find(named.begin(), named.end(), upper) == named.end()) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ class KeywordList {
     struct Entry {
         std::string alphabet;           // the keyed alphabet
         std::vector<std::string> words; // the words that give it, in list order
+        // The place (0-25) of each letter A..Z in alphabet, and the length of its keyword
+        // part: worked out once, for the searches that run through every entry.
+        std::array<std::uint8_t, 26> placeOf{};
+        std::size_t partLength = 0;
     };
     explicit KeywordList(const std::vector<std::string>& words);
     // Every word of the starter and the larger word lists, built into the program.
