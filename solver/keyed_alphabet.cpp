@@ -4,6 +4,7 @@
 #include "solver/letters.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <unordered_map>
 
@@ -30,6 +31,36 @@ using Places = std::array<int, alphabetLength>;
 
 int wrap(int place) {
     return ((place % alphabetLength) + alphabetLength) % alphabetLength;
+}
+
+// The keyed alphabet of keyword, in upper case, without allocating.
+std::array<char, alphabetLength> keyedLetters(std::string_view keyword) {
+    std::array<char, alphabetLength> alphabet{};
+    std::size_t length = 0;
+    std::array<bool, alphabetLength> used{};
+    auto add = [&](int letter) {
+        if (letter >= 0 && !used[static_cast<std::size_t>(letter)]) {
+            used[static_cast<std::size_t>(letter)] = true;
+            alphabet[length++] = static_cast<char>('A' + letter);
+        }
+    };
+    for (const char c : keyword) {
+        add(letterIndex(c));
+    }
+    for (int letter = 0; letter < alphabetLength; ++letter) {
+        add(letter);
+    }
+    return alphabet;
+}
+
+// The length of the alphabet's keyword part: the shortest beginning after which the rest
+// is in order.
+std::size_t keywordPartLength(std::string_view alphabet) {
+    std::size_t part = alphabet.size();
+    while (part > 0 && (part == alphabet.size() || alphabet[part - 1] < alphabet[part])) {
+        --part;
+    }
+    return part;
 }
 
 // wrap for a place less than one turn off the alphabet (-26 < place < 52), without division.
@@ -468,7 +499,7 @@ void k3UnnamedFits(const KeyLetters& letters, int pairs, const KeywordList& list
 // first's, are the places of its cipher letters in C, each less the first's: a word's
 // differences on one side meet the other side's words only where they are the same. The
 // differences of the first pairs, packed, are the index that meets them.
-constexpr std::size_t k4IndexPairs = 13;
+constexpr std::size_t k4IndexPairs = 8;
 constexpr int bitsPerPlace = 5;
 
 using Differences = std::uint64_t;
@@ -621,9 +652,8 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                 }
                 completeShape(other, shape->part);
                 const KeywordList::Entry* named = list.exactly(spelled(other));
-                if (named == nullptr || named == &entry ||
-                    keywordPart(entry.alphabet).size() < shortestK4Part ||
-                    keywordPart(named->alphabet).size() < shortestK4Part) {
+                if (named == nullptr || named == &entry || entry.partLength < shortestK4Part ||
+                    named->partLength < shortestK4Part) {
                     continue;
                 }
                 KeyedFit fit;
@@ -679,29 +709,12 @@ std::optional<KeyedKind> keyedKindNamed(std::string_view name) {
 }
 
 std::string keyedAlphabet(std::string_view keyword) {
-    std::string alphabet;
-    std::array<bool, alphabetLength> used{};
-    auto add = [&](int letter) {
-        if (letter >= 0 && !used[static_cast<std::size_t>(letter)]) {
-            used[static_cast<std::size_t>(letter)] = true;
-            alphabet += static_cast<char>('A' + letter);
-        }
-    };
-    for (const char c : keyword) {
-        add(letterIndex(c));
-    }
-    for (int letter = 0; letter < alphabetLength; ++letter) {
-        add(letter);
-    }
-    return alphabet;
+    const std::array<char, alphabetLength> letters = keyedLetters(keyword);
+    return std::string(letters.begin(), letters.end());
 }
 
 std::string keywordPart(std::string_view alphabet) {
-    std::size_t part = alphabet.size();
-    while (part > 0 && (part == alphabet.size() || alphabet[part - 1] < alphabet[part])) {
-        --part;
-    }
-    return std::string(alphabet.substr(0, part));
+    return std::string(alphabet.substr(0, keywordPartLength(alphabet)));
 }
 
 PlainKey keyOfAlphabets(std::string_view plainAlphabet, std::string_view cipherAlphabet,
@@ -725,48 +738,99 @@ PlainKey keyedKey(KeyedKind kind, std::string_view keyword, int shift,
     return PlainKey{};
 }
 
-KeywordList::KeywordList(const std::vector<std::string>& words) {
+namespace {
+
+std::uint64_t newListSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
+} // namespace
+
+KeywordList::KeywordList() : serial_(newListSerial()) {}
+
+KeywordList::KeywordList(const std::vector<std::string>& words) : serial_(newListSerial()) {
+    byAlphabet_.reserve(words.size());
     for (const std::string& word : words) {
-        std::string alphabet = keyedAlphabet(word);
-        if (keywordPart(alphabet).size() < static_cast<std::size_t>(shortestKeywordPart)) {
-            continue;
-        }
-        std::string upper;
-        for (const char c : word) {
-            if (letterIndex(c) >= 0) {
-                upper += static_cast<char>('A' + letterIndex(c));
-            }
-        }
-        const auto [at, added] = byAlphabet_.try_emplace(alphabet, entries_.size());
-        if (added) {
-            Entry entry;
-            for (std::size_t i = 0; i < alphabet.size(); ++i) {
-                entry.placeOf[static_cast<std::size_t>(letterIndex(alphabet[i]))] =
-                    static_cast<std::uint8_t>(i);
-            }
-            entry.partLength = keywordPart(alphabet).size();
-            entry.alphabet = std::move(alphabet);
-            entries_.push_back(std::move(entry));
-        }
-        std::vector<std::string>& named = entries_[at->second].words;
-        if (std::find(named.begin(), named.end(), upper) == named.end()) {
-            named.push_back(std::move(upper));
-        }
+        add(word);
     }
 }
 
+void KeywordList::add(std::string_view word) {
+    const std::array<char, alphabetLength> letters = keyedLetters(word);
+    const std::string_view alphabet(letters.data(), letters.size());
+    const std::size_t partLength = keywordPartLength(alphabet);
+    if (partLength < static_cast<std::size_t>(shortestKeywordPart)) {
+        return;
+    }
+    std::string upper;
+    for (const char c : word) {
+        if (letterIndex(c) >= 0) {
+            upper += static_cast<char>('A' + letterIndex(c));
+        }
+    }
+    const auto [at, added] = byAlphabet_.try_emplace(*packed(alphabet), entries_.size());
+    if (added) {
+        Entry entry;
+        for (std::size_t i = 0; i < alphabet.size(); ++i) {
+            entry.placeOf[static_cast<std::size_t>(letterIndex(alphabet[i]))] =
+                static_cast<std::uint8_t>(i);
+        }
+        entry.partLength = partLength;
+        entry.alphabet = alphabet;
+        entries_.push_back(std::move(entry));
+    }
+    std::vector<std::string>& named = entries_[at->second].words;
+    if (std::find(named.begin(), named.end(), upper) == named.end()) {
+        named.push_back(std::move(upper));
+    }
+}
+
+std::optional<KeywordList::Packed> KeywordList::packed(std::string_view alphabet) {
+    if (alphabet.size() != static_cast<std::size_t>(alphabetLength)) {
+        return std::nullopt;
+    }
+    std::array<bool, alphabetLength> seen{};
+    for (const char c : alphabet) {
+        if (c < 'A' || c > 'Z' || seen[static_cast<std::size_t>(c - 'A')]) {
+            return std::nullopt;
+        }
+        seen[static_cast<std::size_t>(c - 'A')] = true;
+    }
+    // Every letter once: twelve letters in each half, and the order of the last two,
+    // settle the alphabet.
+    constexpr int bitsPerLetter = 5;
+    constexpr std::size_t lettersPerHalf = 12;
+    Packed code;
+    for (std::size_t i = 0; i < 2 * lettersPerHalf; ++i) {
+        std::uint64_t& half = i < lettersPerHalf ? code.high : code.low;
+        half = (half << bitsPerLetter) | static_cast<std::uint64_t>(alphabet[i] - 'A');
+    }
+    const std::size_t last = alphabet.size() - 1;
+    code.low |= static_cast<std::uint64_t>(alphabet[last - 1] < alphabet[last])
+                << (bitsPerLetter * lettersPerHalf);
+    return code;
+}
+
+std::size_t KeywordList::PackedHash::operator()(const Packed& packed) const {
+    constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>((packed.high * spread) ^ packed.low);
+}
+
 const KeywordList& KeywordList::builtIn() {
-    static const KeywordList list = [] {
-        std::vector<std::string> words;
+    // Built once and kept to the end: taking its some 50 000 entries apart at exit would
+    // only cost time.
+    static const KeywordList& list = *[] {
+        auto* built = new KeywordList;
         for (int i = 0; i < keywordPieceCount; ++i) {
             std::string_view piece = keywordPieces[i];
             while (!piece.empty()) {
                 const std::size_t end = piece.find('\n');
-                words.emplace_back(piece.substr(0, end));
+                built->add(piece.substr(0, end));
                 piece.remove_prefix(end == std::string_view::npos ? piece.size() : end + 1);
             }
         }
-        return KeywordList(words);
+        return built;
     }();
     return list;
 }
@@ -786,12 +850,18 @@ std::vector<const KeywordList::Entry*> KeywordList::agreeing(std::string_view al
 }
 
 const KeywordList::Entry* KeywordList::exactly(const std::string& alphabet) const {
-    const auto at = byAlphabet_.find(alphabet);
+    const std::optional<Packed> code = packed(alphabet);
+    if (!code) {
+        return nullptr;
+    }
+    const auto at = byAlphabet_.find(*code);
     return at == byAlphabet_.end() ? nullptr : &entries_[at->second];
 }
 
-std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
-                                std::optional<KeyedKind> only, bool lookForK4) {
+namespace {
+
+std::vector<KeyedFit> fitsOf(const PlainKey& key, const KeywordList& list,
+                             std::optional<KeyedKind> only, bool lookForK4) {
     const KeyLetters letters = keyLetters(key);
     std::vector<KeyedFit> fits;
     if (straightTurned(letters.plain)) {
@@ -834,6 +904,31 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
     return fits;
 }
 
+// One question to keyedFits and its answer.
+struct AskedFits {
+    std::uint64_t list = 0; // the list's serial; 0 before any question
+    PlainKey key{};
+    std::optional<KeyedKind> only;
+    bool lookForK4 = true;
+    std::vector<KeyedFit> fits;
+};
+
+} // namespace
+
+std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
+                                std::optional<KeyedKind> only, bool lookForK4) {
+    thread_local AskedFits last;
+    if (last.list != list.serial() || last.key != key || last.only != only ||
+        last.lookForK4 != lookForK4) {
+        last.fits = fitsOf(key, list, only, lookForK4);
+        last.list = list.serial();
+        last.key = key;
+        last.only = only;
+        last.lookForK4 = lookForK4;
+    }
+    return last.fits;
+}
+
 } // namespace solver
 
 namespace solver {
@@ -851,7 +946,8 @@ void fitsWithOpen(const PlainKey& key, const std::vector<std::size_t>& open,
         opened[c] = 0;
     }
     for (const KeyedKind kind : {KeyedKind::K1, KeyedKind::K2}) {
-        for (KeyedFit& fit : keyedFits(opened, list, kind)) {
+        // Asked apart from keyedFits, so that the fits it remembers (of the whole key) stay.
+        for (KeyedFit& fit : fitsOf(opened, list, kind, true)) {
             fits.push_back(std::move(fit));
         }
     }
