@@ -750,6 +750,7 @@ std::uint64_t newListSerial() {
 KeywordList::KeywordList() : serial_(newListSerial()) {}
 
 KeywordList::KeywordList(const std::vector<std::string>& words) : serial_(newListSerial()) {
+    entries_.reserve(words.size());
     byAlphabet_.reserve(words.size());
     for (const std::string& word : words) {
         add(word);
@@ -764,12 +765,14 @@ void KeywordList::add(std::string_view word) {
         return;
     }
     std::string upper;
+    upper.reserve(word.size());
     for (const char c : word) {
         if (letterIndex(c) >= 0) {
-            upper += static_cast<char>('A' + letterIndex(c));
+            upper.push_back(static_cast<char>('A' + letterIndex(c)));
         }
     }
-    const auto [at, added] = byAlphabet_.try_emplace(*packed(alphabet), entries_.size());
+    // The alphabet of a keyword holds every letter once: no need to check it.
+    const auto [at, added] = byAlphabet_.try_emplace(packedLetters(alphabet), entries_.size());
     if (added) {
         Entry entry;
         for (std::size_t i = 0; i < alphabet.size(); ++i) {
@@ -790,21 +793,27 @@ std::optional<KeywordList::Packed> KeywordList::packed(std::string_view alphabet
     if (alphabet.size() != static_cast<std::size_t>(alphabetLength)) {
         return std::nullopt;
     }
-    std::array<bool, alphabetLength> seen{};
+    std::uint32_t seen = 0;
     for (const char c : alphabet) {
-        if (c < 'A' || c > 'Z' || seen[static_cast<std::size_t>(c - 'A')]) {
+        const std::uint32_t bit = c >= 'A' && c <= 'Z' ? std::uint32_t{1} << (c - 'A') : 0;
+        if (bit == 0 || (seen & bit) != 0) {
             return std::nullopt;
         }
-        seen[static_cast<std::size_t>(c - 'A')] = true;
+        seen |= bit;
     }
+    return packedLetters(alphabet);
+}
+
+KeywordList::Packed KeywordList::packedLetters(std::string_view alphabet) {
     // Every letter once: twelve letters in each half, and the order of the last two,
     // settle the alphabet.
     constexpr int bitsPerLetter = 5;
     constexpr std::size_t lettersPerHalf = 12;
     Packed code;
-    for (std::size_t i = 0; i < 2 * lettersPerHalf; ++i) {
-        std::uint64_t& half = i < lettersPerHalf ? code.high : code.low;
-        half = (half << bitsPerLetter) | static_cast<std::uint64_t>(alphabet[i] - 'A');
+    for (std::size_t i = 0; i < lettersPerHalf; ++i) {
+        code.high = (code.high << bitsPerLetter) | static_cast<std::uint64_t>(alphabet[i] - 'A');
+        code.low = (code.low << bitsPerLetter) |
+                   static_cast<std::uint64_t>(alphabet[i + lettersPerHalf] - 'A');
     }
     const std::size_t last = alphabet.size() - 1;
     code.low |= static_cast<std::uint64_t>(alphabet[last - 1] < alphabet[last])
@@ -822,6 +831,13 @@ const KeywordList& KeywordList::builtIn() {
     // only cost time.
     static const KeywordList& list = *[] {
         auto* built = new KeywordList;
+        std::size_t words = 0;
+        for (int i = 0; i < keywordPieceCount; ++i) {
+            const std::string_view piece = keywordPieces[i];
+            words += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')) + 1;
+        }
+        built->entries_.reserve(words);
+        built->byAlphabet_.reserve(words);
         for (int i = 0; i < keywordPieceCount; ++i) {
             std::string_view piece = keywordPieces[i];
             while (!piece.empty()) {

@@ -92,7 +92,9 @@ class KeywordList {
     };
     KeywordList();
     void add(std::string_view word);
+    // The packed alphabet; none for anything but the 26 letters, each once.
     static std::optional<Packed> packed(std::string_view alphabet);
+    static Packed packedLetters(std::string_view alphabet); // every letter once, unchecked
 
     std::vector<Entry> entries_;
     std::unordered_map<Packed, std::size_t, PackedHash> byAlphabet_;
