@@ -121,8 +121,25 @@ bool fitsPart(const Places& places, const std::array<int, alphabetLength + 1>& b
     return freeBetween(below, previous, alphabetLength) >= open;
 }
 
+// Whether the known letters rise from place `from` on, as they must after a keyword part.
+bool risesFrom(const Places& places, int from) {
+    for (int j = from, previous = -1; j < alphabetLength; ++j) {
+        const int letter = places[static_cast<std::size_t>(j)];
+        if (letter != openLetter) {
+            if (letter <= previous) {
+                return false;
+            }
+            previous = letter;
+        }
+    }
+    return true;
+}
+
 // The shortest keyword part the places allow, none when it would pass longestKeywordPart.
 std::optional<Shape> shortestShape(const Places& places) {
+    if (!risesFrom(places, longestKeywordPart)) {
+        return std::nullopt; // no part short enough leaves a rising rest
+    }
     const auto below = freeBelow(places);
     Shape shape;
     for (shape.part = 0; shape.part <= longestKeywordPart; ++shape.part) {
