@@ -649,16 +649,6 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                     return source[static_cast<std::size_t>((place + offset) %
                                                            (2 * alphabetLength))];
                 };
-                // Quick test first: after the longest keyword part, the known letters rise.
-                bool rises = true;
-                for (int j = longestKeywordPart, previous = -1; j < alphabetLength && rises; ++j) {
-                    const int letter = otherAt(j);
-                    rises = letter == openLetter || letter > previous;
-                    previous = letter == openLetter ? previous : letter;
-                }
-                if (!rises) {
-                    continue;
-                }
                 Places other;
                 for (int j = 0; j < alphabetLength; ++j) {
                     other[static_cast<std::size_t>(j)] = otherAt(j);
