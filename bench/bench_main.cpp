@@ -141,6 +141,14 @@ void printSummary(const RecordingReporter& reporter) {
                  "ms", 20, "under 20 ms");
     printCounter(reporter, "keywright: bytes of a letter typed", "BM_KeywrightLetterBytes", "bytes",
                  "bytes", 2048, "only changed cells");
+    printCounter(reporter, "serve: key round trip p99, 20 at once", "BM_WebKeyRoundTrip", "p99_ms",
+                 "ms", 20, "under 20 ms");
+    printCounter(reporter, "serve: failed key requests", "BM_WebKeyRoundTrip", "errors", "", 1,
+                 "none");
+    printCounter(reporter, "serve: failed solves, 50 at once", "BM_WebSolveSoak", "errors", "", 1,
+                 "none");
+    printCounter(reporter, "serve: memory growth while solving", "BM_WebSolveSoak", "growth_kB",
+                 "kB", 8192, "under 8 MB");
 }
 
 } // namespace

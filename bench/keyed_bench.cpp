@@ -199,8 +199,8 @@ void benchFree(const std::vector<std::string>& plains, const Settings& settings,
     std::vector<int> solvedBefore(cases.size());
     runJobs(static_cast<int>(cases.size()), settings.jobs, [&](int i) {
         const Case& c = cases[static_cast<std::size_t>(i)];
-        keywright::SolveOptions options;
-        const auto hinted = keywright::solveAsAsked(requestFor(c.cipher, settings, i), options);
+        solve::SolveOptions options;
+        const auto hinted = solve::solveAsAsked(requestFor(c.cipher, settings, i), options);
         const auto before = solver::solve(requestFor(c.cipher, settings, i));
         solvedBefore[static_cast<std::size_t>(i)] = readsRight(c.plain, c.cipher, before) ? 1 : 0;
         if (!readsRight(c.plain, c.cipher, hinted.result)) {
@@ -320,13 +320,13 @@ void benchHinted(const std::vector<std::string>& plains, const Settings& setting
     std::vector<int> solvedFree(cases.size());
     runJobs(static_cast<int>(cases.size()), settings.jobs, [&](int i) {
         const Case& c = cases[static_cast<std::size_t>(i)];
-        keywright::SolveOptions options;
+        solve::SolveOptions options;
         if (crib) {
             options.crib = c.crib;
         } else {
             options.keyed = c.kind;
         }
-        const auto hinted = keywright::solveAsAsked(requestFor(c.cipher, settings, i), options);
+        const auto hinted = solve::solveAsAsked(requestFor(c.cipher, settings, i), options);
         solved[static_cast<std::size_t>(i)] = readsRight(c.plain, c.cipher, hinted.result) ? 1 : 0;
         if (settings.failures && solved[static_cast<std::size_t>(i)] == 0) {
             const std::string read =

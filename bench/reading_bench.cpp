@@ -29,14 +29,14 @@ struct Counts {
 
 // The kit's path: the workbench's reading of its file into its state.
 bool kitReading(const std::string& path, Counts* counts) {
-    static SolverState state;
+    static workbench::SolverState state;
     static platform::DosFile file;
-    initSolverState(state, path.c_str());
+    workbench::initSolverState(state, path.c_str());
     if (!platform::dosOpenRead(file, path.c_str())) {
         return false;
     }
-    readCipherText(file, state);
-    finishStatistics(state);
+    workbench::readCipherText(file, state);
+    workbench::finishStatistics(state);
     benchmark::DoNotOptimize(state.statistics.letterTotal);
     if (counts != nullptr) {
         for (int x = 0; x < 27; ++x) {

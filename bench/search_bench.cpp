@@ -25,16 +25,16 @@ using bench::InDirectory;
 
 // The workbench's search for a cipher word of eight equal letters, nothing of it known.
 bool kitSearch() {
-    static KeyTable keyTable;
-    static TextArray cipherText;
-    static TextArray plainText;
+    static model::KeyTable keyTable;
+    static workbench::TextArray cipherText;
+    static workbench::TextArray plainText;
     keyTable.fill(' ');
     for (std::size_t i = 0; i < cipherText.size(); ++i) {
         cipherText[i] = i % 6 == 5 ? ' ' : static_cast<char>('A' + i % 26);
         plainText[i] = ' ';
     }
-    return searchDictionary("QQQQQQQQ", cipherText.data(), plainText.data(), keyTable,
-                            textCapacity) == MatchOutcome::Browsed;
+    return workbench::searchDictionary("QQQQQQQQ", cipherText.data(), plainText.data(), keyTable,
+                                       workbench::textCapacity) == workbench::MatchOutcome::Browsed;
 }
 
 // The lines of the list that are eight equal letters, found by an early exit at the first

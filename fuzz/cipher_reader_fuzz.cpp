@@ -16,7 +16,7 @@
 
 namespace {
 
-SolverState state;
+workbench::SolverState state;
 platform::DosFile file;
 char path[4096] = "";
 
@@ -40,19 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::fwrite(data, 1, size, out);
     std::fclose(out);
-    initSolverState(state, path);
+    workbench::initSolverState(state, path);
     const bool opened = platform::dosOpenRead(file, path);
     std::remove(path); // the open file stays readable; nothing is left behind
     if (!opened) {
         return 0;
     }
-    readCipherText(file, state);
-    finishStatistics(state);
+    workbench::readCipherText(file, state);
+    workbench::finishStatistics(state);
 
     const model::LetterStatistics& s = state.statistics;
-    check(state.textLength >= 0 && state.textLength <= textCapacity, "layout length");
+    check(state.textLength >= 0 && state.textLength <= workbench::textCapacity, "layout length");
     model::Count letters = 0;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         letters += s.letterCount[k];
         model::Count after = 0;
         for (int y = 0; y <= model::boundaryClass; ++y) {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    static_cast<std::size_t>(state.textLength)) == 0,
           "whole text: the layout begins with the workbench's");
     check(whole.cipherText.size() >= static_cast<std::size_t>(state.textLength) &&
-              (state.textLength == textCapacity ||
+              (state.textLength == workbench::textCapacity ||
                whole.cipherText.size() == static_cast<std::size_t>(state.textLength)),
           "whole text: the layout is cut only at the workbench's capacity");
     return 0;

@@ -1,6 +1,8 @@
 // Fuzzes the Match command's pattern field with key bytes, then the letter-pattern code, the
 // known-letter template and the entry test on what was typed and on the rest of the input.
+#include "model/letters.h"
 #include "model/pattern.h"
+#include "model/word_lengths.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
 #include "workbench/match/pattern_entry.h"
@@ -32,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::setKeySource(&keys);
     char pattern[20];
     std::memset(pattern, '#', sizeof pattern);
-    if (!promptForPattern(pattern, 18)) {
+    if (!workbench::promptForPattern(pattern, model::longestWord)) {
         return 0;
     }
     const std::size_t length = std::strlen(pattern);
-    if (length < 2 || length > 18) {
+    if (length < std::size_t{model::shortestWord} || length > std::size_t{model::longestWord}) {
         std::abort();
     }
     for (std::size_t i = 0; i < length; ++i) {
@@ -47,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rest of the input: a key (26 bytes) and an entry.
     model::KeyTable key = model::emptyKey();
     std::size_t at = keys.next;
-    for (int k = 0; k < 26 && at < size; ++k, ++at) {
+    for (int k = 0; k < model::alphabetSize && at < size; ++k, ++at) {
         const std::uint8_t b = data[at];
-        key[k] = b % 3 == 0 ? static_cast<char>('a' + b % 26) : ' ';
+        key[k] = b % 3 == 0 ? static_cast<char>('a' + b % model::alphabetSize) : ' ';
     }
     char entry[40] = {};
     std::size_t entryLength = 0;

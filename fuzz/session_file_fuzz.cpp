@@ -17,18 +17,18 @@ constexpr std::uint64_t seedHash = 0x0123456789abcdefULL;
 constexpr std::size_t seedSize = 616;
 
 void readBack(std::string_view content) {
-    sessions::SavedSession session;
-    if (sessions::parseSession(content, seedHash, seedSize, session) !=
-        sessions::SessionRead::Restored) {
+    session::SavedSession session;
+    if (session::parseSession(content, seedHash, seedSize, session) !=
+        session::SessionRead::Restored) {
         return;
     }
     if (!model::isValidKey(session.key)) {
         std::abort();
     }
-    sessions::SavedSession again;
-    const std::string written = sessions::formatSession(seedHash, seedSize, session);
-    if (sessions::parseSession(written, seedHash, seedSize, again) !=
-            sessions::SessionRead::Restored ||
+    session::SavedSession again;
+    const std::string written = session::formatSession(seedHash, seedSize, session);
+    if (session::parseSession(written, seedHash, seedSize, again) !=
+            session::SessionRead::Restored ||
         again.key != session.key || again.cursor != session.cursor) {
         std::abort();
     }
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readBack(content);
     char check[32];
     std::snprintf(check, sizeof check, "check %016llx\n",
-                  static_cast<unsigned long long>(sessions::contentHash(content)));
+                  static_cast<unsigned long long>(session::contentHash(content)));
     readBack(std::string(content) + check);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Fuzzes the reading of a whole word list entry by entry: the first byte chooses the word
 // length, the rest is the list.
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::snprintf(path, sizeof path, "%s/keywright-fuzz-list-%d.dct",
                       std::filesystem::temp_directory_path().c_str(), static_cast<int>(getpid()));
     }
-    const int length = shortestWord + data[0] % (longestWord - shortestWord + 1);
+    const int length =
+        model::shortestWord + data[0] % (model::longestWord - model::shortestWord + 1);
     FILE* out = std::fopen(path, "wb");
     if (out == nullptr) {
         return 0;
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     char entry[40];
     std::size_t entries = 0;
-    while (readWordEntry(list, length, entry)) {
+    while (model::readWordEntry(list, length, entry)) {
         if (std::strlen(entry) > static_cast<std::size_t>(length)) {
             std::abort();
         }

@@ -17,9 +17,9 @@ namespace contact_detail {
 
 // The class code of a character: 0..25 a letter of either case; the rest are the boundary
 // of the contact table, told apart only for the one-letter words.
-constexpr unsigned otherCode = 26;       // a boundary that ends no one-letter word
-constexpr unsigned punctuationCode = 27; // ends a one-letter word
-constexpr unsigned blankCode = 28;       // a blank or a line end: ends one and may begin one
+constexpr unsigned otherCode = alphabetSize; // a boundary that ends no one-letter word
+constexpr unsigned punctuationCode = 27;     // ends a one-letter word
+constexpr unsigned blankCode = 28;           // a blank or a line end: ends one and may begin one
 constexpr unsigned codeBits = 5;
 // The tally's cells: [a blank two characters back][the class before][the class].
 constexpr std::size_t tallyCells = std::size_t{2} << (2 * codeBits);

@@ -3,12 +3,14 @@
 // words and the table of successive vowels.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 
 namespace model {
 
 // Per cent of each letter a..z in ordinary English text; the 26 values add up to 100.00.
-extern const std::array<float, 26> englishFrequency;
+extern const std::array<float, alphabetSize> englishFrequency;
 
 // The commonest letters of each kind, commonest first, lower case, padded with blanks to
 // 26 characters (and a terminating zero).

@@ -19,8 +19,8 @@ namespace fit_detail {
 constexpr std::array<LetterBits, 256> makeLetterBits() {
     std::array<LetterBits, 256> bits{};
     for (int c = 'A'; c <= 'Z'; ++c) {
-        bits[static_cast<std::size_t>(c)] = LetterBits{1} << (c - 'A');
-        bits[static_cast<std::size_t>(c - 'A' + 'a')] = LetterBits{1} << (c - 'A' + 26);
+        bits[c] = LetterBits{1} << (c - 'A');
+        bits[c - 'A' + 'a'] = LetterBits{1} << (c - 'A' + alphabetSize);
     }
     return bits;
 }

@@ -54,10 +54,10 @@ bool isValidKey(const KeyTable& key) {
         if (c == unknownLetter) {
             continue;
         }
-        if (!isLowerLetter(c) || seen[static_cast<std::size_t>(letterIndex(c))]) {
+        if (!isLowerLetter(c) || seen[letterIndex(c)]) {
             return false;
         }
-        seen[static_cast<std::size_t>(letterIndex(c))] = true;
+        seen[letterIndex(c)] = true;
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // given to it, or a blank while it is unknown; and what can be done with it.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace model {
 
-using KeyTable = std::array<char, 26>;
+using KeyTable = std::array<char, alphabetSize>;
 
 // The key entry of a cipher letter that has no plain letter yet.
 constexpr char unknownLetter = ' ';

@@ -4,21 +4,23 @@
 // can hold makes them wrap.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <cstdint>
 
 namespace model {
 
-constexpr int letterCountSize = 26;
+constexpr int letterCountSize = alphabetSize;
 // The contact table's class of the word boundary (any run of non-letters); 0..25 are letters.
-constexpr int boundaryClass = 26;
-constexpr int contactClasses = 27;
+constexpr int boundaryClass = alphabetSize;
+constexpr int contactClasses = alphabetSize + 1;
 constexpr int precededBy = 0;
 constexpr int followedBy = 1;
 
 using Count = std::int64_t;
-using CountArray = std::array<Count, 26>;
-using OrderArray = std::array<std::int16_t, 26>;
+using CountArray = std::array<Count, alphabetSize>;
+using OrderArray = std::array<std::int16_t, alphabetSize>;
 // [class][precededBy or followedBy][class].
 using ContactTable = std::array<std::array<std::array<Count, contactClasses>, 2>, contactClasses>;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/key.h"
+#include "model/word_lengths.h"
 
 #include <cstddef>
 
@@ -10,7 +11,7 @@ namespace model {
 
 // The longest pattern the code and template functions below are used with, and the room a
 // code or template buffer needs for it (with the terminating zero).
-constexpr std::size_t longestPattern = 18;
+constexpr std::size_t longestPattern = longestWord;
 constexpr std::size_t patternBufferSize = 20;
 
 // Code letters 'A', 'B', ... in order of first appearance, one per character of text;

@@ -42,9 +42,9 @@ int formatCountAndPercent(char* out, std::size_t outSize, Count count, Count tot
     return static_cast<std::size_t>(length) < outSize ? length : static_cast<int>(outSize) - 1;
 }
 
-std::array<RankedFigure, 26> rankedFigures(const CountArray& counts, const OrderArray& order,
-                                           Count total) {
-    std::array<RankedFigure, 26> figures{};
+std::array<RankedFigure, alphabetSize> rankedFigures(const CountArray& counts,
+                                                     const OrderArray& order, Count total) {
+    std::array<RankedFigure, alphabetSize> figures{};
     for (int i = 0; i < letterCountSize; ++i) {
         const int index = order[i] >= 0 && order[i] < letterCountSize ? order[i] : 0;
         figures[i] = {cipherLetterAt(index), counts[i], percentTenths(counts[i], total)};
@@ -52,10 +52,10 @@ std::array<RankedFigure, 26> rankedFigures(const CountArray& counts, const Order
     return figures;
 }
 
-std::array<IdeasColumn, 26> ideasCandidates(const std::array<float, 26>& frequency,
-                                            const CountArray& letterCount, Count letterTotal,
-                                            double tolerance, const KeyTable& key) {
-    std::array<IdeasColumn, 26> columns{};
+std::array<IdeasColumn, alphabetSize>
+ideasCandidates(const std::array<float, alphabetSize>& frequency, const CountArray& letterCount,
+                Count letterTotal, double tolerance, const KeyTable& key) {
+    std::array<IdeasColumn, alphabetSize> columns{};
     for (int i = 0; i < letterCountSize; ++i) {
         IdeasColumn& column = columns[i];
         if (isLetter(key[i])) {

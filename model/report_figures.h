@@ -29,8 +29,8 @@ struct RankedFigure {
 // The 26 entries of a list whose counts are in the order given by order (the finished
 // statistics' sorted counts and their orders; or the alphabetical counts with order 0..25).
 // A letter index outside 0..25 is taken as A.
-std::array<RankedFigure, 26> rankedFigures(const CountArray& counts, const OrderArray& order,
-                                           Count total);
+std::array<RankedFigure, alphabetSize> rankedFigures(const CountArray& counts,
+                                                     const OrderArray& order, Count total);
 
 // The Ideas candidates of one cipher letter: the plain letters a..z, in alphabetical order,
 // whose English share differs from the cipher letter's share of the text by less than the
@@ -38,13 +38,13 @@ std::array<RankedFigure, 26> rankedFigures(const CountArray& counts, const Order
 struct IdeasColumn {
     bool assigned = false; // the cipher letter has a plain letter: no candidates
     int count = 0;
-    std::array<char, 26> candidates{};
+    std::array<char, alphabetSize> candidates{};
 };
 // One column per cipher letter A..Z. A text without letters has no shares: every column
 // that is not assigned is empty.
-std::array<IdeasColumn, 26> ideasCandidates(const std::array<float, 26>& frequency,
-                                            const CountArray& letterCount, Count letterTotal,
-                                            double tolerance, const KeyTable& key);
+std::array<IdeasColumn, alphabetSize>
+ideasCandidates(const std::array<float, alphabetSize>& frequency, const CountArray& letterCount,
+                Count letterTotal, double tolerance, const KeyTable& key);
 
 // The consonant/vowel separation as lists: the marked letters (possible consonants) in
 // alphabetical order, then the letters that stand next to a marked one but are not marked
@@ -56,9 +56,9 @@ struct VowelFigure {
 };
 struct VowelSeparation {
     int consonantCount = 0;
-    std::array<char, 26> consonants{};
+    std::array<char, alphabetSize> consonants{};
     int vowelCount = 0;
-    std::array<VowelFigure, 26> vowels{};
+    std::array<VowelFigure, alphabetSize> vowels{};
 };
 VowelSeparation vowelSeparation(const CountArray& markedLetter, const CountArray& beforeMarked,
                                 const CountArray& afterMarked);

@@ -32,18 +32,16 @@ void finishReading(ReadingPass& pass, LetterStatistics& s) {
 
 namespace {
 
-constexpr unsigned char ctrlZ = 26;
-
 // Counts the rest of the file from its buffer, block by block, c (read already) first.
 void countRest(platform::DosFile& file, int c, ReadingPass& pass, LetterStatistics& s) {
     const auto counter = std::make_unique<ContactCounter>();
     startCounting(*counter, pass);
     countOne(*counter, static_cast<unsigned char>(c));
     for (;;) {
-        if (file.pushedBack < platform::dosEnd && file.pos < file.len) {
-            const unsigned char* const from = file.buffer.data() + file.pos;
-            std::size_t count = file.len - file.pos;
-            if (const void* end = std::memchr(from, ctrlZ, count)) {
+        if (const auto buffered = platform::dosBuffered(file); !buffered.empty()) {
+            const unsigned char* const from = buffered.data();
+            std::size_t count = buffered.size();
+            if (const void* end = std::memchr(from, platform::dosEndOfData, count)) {
                 count = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - from);
             }
             // A CR at the end of the block is left to the file reading: its LF may be the
@@ -53,7 +51,7 @@ void countRest(platform::DosFile& file, int c, ReadingPass& pass, LetterStatisti
             }
             if (count > 0) {
                 countDosBytes(*counter, from, count);
-                file.pos += count;
+                platform::dosTake(file, count);
             }
         }
         // The buffer's end, a CR at the end of a block or a Ctrl-Z: one character read the
@@ -110,7 +108,7 @@ TextReading readText(std::string_view bytes) {
     characters.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c == 26) {
+        if (static_cast<unsigned char>(c) == platform::dosEndOfData) {
             break;
         }
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
@@ -119,22 +117,6 @@ TextReading readText(std::string_view bytes) {
         characters.push_back(c);
     }
     return readCharacters(characters);
-}
-
-FileReadOutcome readTextFile(const char* name, TextReading& reading) {
-    // The file's 64 KB buffer is too big for the stack of every caller.
-    const auto file = std::make_unique<platform::DosFile>();
-    if (!platform::dosOpenRead(*file, name)) {
-        return FileReadOutcome::NotOpened;
-    }
-    std::string characters;
-    for (int c = platform::dosGetc(*file); c != platform::dosEnd; c = platform::dosGetc(*file)) {
-        characters.push_back(static_cast<char>(c));
-    }
-    const bool failed = file->failed;
-    platform::dosClose(*file);
-    reading = readCharacters(characters);
-    return failed ? FileReadOutcome::Failed : FileReadOutcome::Read;
 }
 
 } // namespace model

@@ -3,9 +3,10 @@
 // left out). The characters are those of a DOS text file as read: CR LF already one LF, the
 // data ended at the first Ctrl-Z.
 //
-// Texts of any length are read either whole (readText, readTextFile) or a character at a
+// Texts of any length are read either whole (readCharacters, readText) or a character at a
 // time into plain records (ReadingPass, TextLayout), which is how a program that keeps only
-// the first part of the layout reads a file of any size in one pass.
+// the first part of the layout reads a file of any size in one pass. readText, the bytes of
+// a whole file in memory, is the plain reading the streaming one is checked against.
 #pragma once
 
 #include "model/letter_statistics.h"
@@ -146,14 +147,5 @@ TextReading readCharacters(std::string_view characters);
 // Reads the bytes of a DOS text file held in memory: CR LF becomes LF, a lone CR stays, the
 // data ends at the first Ctrl-Z (byte 26).
 TextReading readText(std::string_view bytes);
-
-enum class FileReadOutcome {
-    Read,      // reading holds the whole text
-    NotOpened, // the file does not exist or cannot be opened; reading is untouched
-    Failed,    // a read error part way: reading holds what was read before it
-};
-// Reads a whole file through the DOS text file rules (its name matched without regard to
-// case, as every program of the kit does).
-FileReadOutcome readTextFile(const char* name, TextReading& reading);
 
 } // namespace model

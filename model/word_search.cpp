@@ -1,6 +1,6 @@
 #include "model/word_search.h"
 
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 
 #include <algorithm>
 #include <bit>
@@ -39,12 +39,10 @@ bool searchHasMore(WordListSearch& search) {
 
 namespace {
 
-constexpr unsigned char ctrlZ = 26;
-
 // The bytes that end an entry's characters early, or the data: a line end and Ctrl-Z (used
 // where a machine keeps the first byte highest in a word).
 [[maybe_unused]] constexpr bool endsEntryEarly(unsigned char c) {
-    return c == '\n' || c == '\r' || c == ctrlZ;
+    return c == '\n' || c == '\r' || c == platform::dosEndOfData;
 }
 
 // Room the buffered scan needs from an entry's first byte on: the entry's characters, a CR
@@ -72,8 +70,8 @@ std::size_t firstEarlyEnd(const unsigned char* bytes, std::size_t length) {
         for (std::size_t base = 0; base < length; base += 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes + base, sizeof word);
-            const std::uint64_t marks =
-                bytesEqual(word, '\n') | bytesEqual(word, '\r') | bytesEqual(word, ctrlZ);
+            const std::uint64_t marks = bytesEqual(word, '\n') | bytesEqual(word, '\r') |
+                                        bytesEqual(word, platform::dosEndOfData);
             if (marks != 0) {
                 return std::min(length,
                                 base + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
@@ -124,13 +122,14 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
     platform::DosFile& file = search.list;
     const std::size_t length = static_cast<std::size_t>(search.length);
     const std::size_t margin = scanMargin(search.length);
-    if (file.pushedBack >= platform::dosEnd || file.len < margin) {
+    const auto buffered = platform::dosBuffered(file);
+    if (buffered.size() < margin) {
         return ScanStep::Unbuffered;
     }
     const FitPlan& plan = search.plan;
-    const unsigned char* const buffer = file.buffer.data();
-    const std::size_t lastStart = file.len - margin;
-    std::size_t pos = file.pos;
+    const unsigned char* const buffer = buffered.data();
+    const std::size_t lastStart = buffered.size() - margin;
+    std::size_t pos = 0;
     for (; pos <= lastStart;) {
         const unsigned char* const start = buffer + pos;
         const bool fits = fitsPlan(plan, start);
@@ -140,7 +139,7 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
             if (end < length) {
                 // A line end closes the entry's characters; Ctrl-Z is left to the file
                 // reading.
-                if (start[end] == ctrlZ) {
+                if (start[end] == platform::dosEndOfData) {
                     break;
                 }
                 next = end + (start[end] == '\r' && start[end + 1] == '\n' ? 2 : 1);
@@ -157,12 +156,12 @@ ScanStep scanBufferedEntries(WordListSearch& search, char* entry) {
         if (fits) {
             std::memcpy(entry, start, length);
             entry[length] = '\0';
-            file.pos = pos + next;
+            platform::dosTake(file, pos + next);
             return ScanStep::Fits;
         }
         pos += next;
     }
-    file.pos = pos;
+    platform::dosTake(file, pos);
     return ScanStep::Unbuffered;
 }
 

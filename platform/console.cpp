@@ -1,6 +1,6 @@
-#include "console.h"
+#include "platform/console.h"
 
-#include "video.h"
+#include "platform/video.h"
 
 #include <cstdarg>
 #include <cstdio>

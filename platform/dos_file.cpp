@@ -1,4 +1,7 @@
-#include "dos_file.h"
+#include "platform/dos_file.h"
+
+#include "platform/read_up_to.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,8 +13,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int ctrlZ = 26;
 
 bool copyPath(char* out, std::size_t outSize, const char* a, const char* b) {
     const std::size_t la = std::strlen(a);
@@ -31,22 +32,17 @@ bool refill(DosFile& file) {
     if (file.ended) {
         return false;
     }
-    for (;;) {
-        const ssize_t n = ::read(file.fd, file.buffer.data(), file.buffer.size());
-        if (n > 0) {
-            file.pos = 0;
-            file.len = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            file.failed = true;
-        }
-        file.ended = true;
-        return false;
+    const ssize_t n = readUpTo(file.fd, file.buffer.data(), file.buffer.size());
+    if (n > 0) {
+        file.pos = 0;
+        file.len = static_cast<std::size_t>(n);
+        return true;
     }
+    if (n < 0) {
+        file.failed = true;
+    }
+    file.ended = true;
+    return false;
 }
 
 // The next raw byte of the file, or dosEnd.
@@ -65,20 +61,14 @@ inline int rawPeek(DosFile& file) {
 }
 
 bool flushOut(DosFile& file) {
-    std::size_t done = 0;
-    while (done < file.len) {
-        const ssize_t n = ::write(file.fd, file.buffer.data() + done, file.len - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            file.failed = true;
-            file.len = 0;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    std::size_t written = 0;
+    const int error =
+        writeAll(file.fd, {reinterpret_cast<const char*>(file.buffer.data()), file.len}, written);
     file.len = 0;
+    if (error != 0) {
+        file.failed = true;
+        return false;
+    }
     return true;
 }
 
@@ -214,7 +204,7 @@ bool dosOpenAppend(DosFile& file, const char* name) {
     }
     if (st.st_size > 0) {
         unsigned char last = 0;
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == ctrlZ &&
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == dosEndOfData &&
             ::ftruncate(fd, st.st_size - 1) != 0) {
             ::close(fd);
             return false;
@@ -241,7 +231,7 @@ int dosGetcSlow(DosFile& file) {
         return c;
     }
     const int c = rawGet(file);
-    if (c == ctrlZ) {
+    if (c == dosEndOfData) {
         file.ended = true;
         file.pos = file.len;
         return dosEnd;
@@ -251,6 +241,23 @@ int dosGetcSlow(DosFile& file) {
         return '\n';
     }
     return c;
+}
+
+bool dosLastByte(const DosFile& file, int& last) {
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) {
+        return false;
+    }
+    if (st.st_size == 0) {
+        last = dosEnd;
+        return true;
+    }
+    unsigned char byte = 0;
+    if (readUpToAt(file.fd, &byte, 1, st.st_size - 1) != 1) {
+        return false;
+    }
+    last = byte;
+    return true;
 }
 
 void dosUngetc(DosFile& file, int c) {

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace platform {
 
 constexpr int dosEnd = -1;
+// The byte that ends the data of a DOS text file (Ctrl-Z).
+constexpr unsigned char dosEndOfData = 26;
 constexpr std::size_t dosPathMax = 4096;
 
 struct DosFile {
@@ -49,7 +52,7 @@ int dosGetcSlow(DosFile& file);
 inline int dosGetc(DosFile& file) {
     if (file.pushedBack < dosEnd && file.pos < file.len) {
         const unsigned char c = file.buffer[file.pos];
-        if (c != '\r' && c != 26) {
+        if (c != '\r' && c != dosEndOfData) {
             ++file.pos;
             return c;
         }
@@ -60,7 +63,7 @@ inline int dosGetc(DosFile& file) {
 inline int dosPeek(DosFile& file) {
     if (file.pushedBack < dosEnd && file.pos < file.len) {
         const unsigned char c = file.buffer[file.pos];
-        if (c != '\r' && c != 26) {
+        if (c != '\r' && c != dosEndOfData) {
             return c;
         }
     }
@@ -71,12 +74,30 @@ inline int dosPeek(DosFile& file) {
     return c;
 }
 
+// The bytes read ahead from the file and not yet taken, for a reader that takes the data in
+// blocks: raw, CR and 26 among them as the file holds them; empty while a character is
+// pushed back, and empty when the next dosGetc must read the file. dosTake takes the first
+// count of them.
+inline std::span<const unsigned char> dosBuffered(const DosFile& file) {
+    if (file.pushedBack >= dosEnd) {
+        return {};
+    }
+    return {file.buffer.data() + file.pos, file.len - file.pos};
+}
+inline void dosTake(DosFile& file, std::size_t count) {
+    file.pos += count;
+}
+
 // Pushes one character back; the next dosGetc returns it.
 void dosUngetc(DosFile& file, int c);
 
 // Writes one character (LF becomes CR LF). False once writing has failed.
 bool dosPutc(DosFile& file, int c);
 bool dosWrite(DosFile& file, const char* data, std::size_t count);
+
+// The last byte the file holds on disk (bytes still buffered for writing aside) into last,
+// dosEnd for an empty file; false when it cannot be told.
+bool dosLastByte(const DosFile& file, int& last);
 
 // Closes the file. For a file open for writing, false when any byte could not be written.
 bool dosClose(DosFile& file);

@@ -3,11 +3,11 @@
 // platform's presenter, only the cells that changed since the last time; colours from the
 // attribute bytes, the cursor's place and shape, and a plain notice in place of the screen
 // while the terminal is smaller than 80x25.
-#include "cp437.h"
 #include "platform/cell_grid.h"
 #include "platform/cell_presenter.h"
+#include "platform/cp437.h"
+#include "platform/terminal_internal.h"
 #include "platform/video.h"
-#include "terminal_internal.h"
 
 #include <array>
 #include <cstdint>
@@ -45,8 +45,7 @@ short pairFor(int foreground, int background) {
     if (usedForeground == 7 && background == 0) {
         return 0; // assume_default_colors made pair 0 light grey on black
     }
-    short& pair =
-        pairOf[static_cast<std::size_t>(usedForeground)][static_cast<std::size_t>(background)];
+    short& pair = pairOf[usedForeground][background];
     if (pair == 0 && nextPair < COLOR_PAIRS) {
         const short fg = static_cast<short>(cursesColour[usedForeground & 7] +
                                             ((usedForeground & 8) != 0 ? 8 : 0));

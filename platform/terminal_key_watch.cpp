@@ -3,7 +3,8 @@
 // the program there and then (the main thread may be waiting on a pipe that never speaks);
 // the other keys are handed to the keyboard for its next reads.
 #include "platform/terminal.h"
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
+#include "platform/write_all.h"
 
 #include <array>
 #include <cerrno>
@@ -116,8 +117,8 @@ void stopKeyWatch() {
         return;
     }
     const char wake = 1;
-    while (write(wakePipe[1], &wake, 1) < 0 && errno == EINTR) {
-    }
+    std::size_t written = 0;
+    writeAll(wakePipe[1], {&wake, 1}, written);
     watcher.join();
     close(wakePipe[0]);
     close(wakePipe[1]);

@@ -4,7 +4,7 @@
 // sees them. When the terminal goes away the terminal is given back and the program ends
 // with status 1.
 #include "platform/terminal.h"
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
 #include <array>
 #include <cerrno>

@@ -1,13 +1,13 @@
 // Taking the terminal over for the workbench and giving it back: curses on the alternate
 // screen with raw, unechoed keys; on the way out the modes, cursor and normal screen are
 // restored, and the final image may be left on the normal screen as plain text.
-#include "cp437.h"
+#include "platform/cp437.h"
 #include "platform/terminal.h"
 
 #include "platform/shown_name.h"
+#include "platform/terminal_internal.h"
 #include "platform/utf8.h"
 #include "platform/video.h"
-#include "terminal_internal.h"
 
 #include <array>
 #include <clocale>
@@ -99,16 +99,14 @@ void writeImageAsText() {
     for (int row = 0; row < screenRows; ++row) {
         int last = screenColumns - 1;
         while (last >= 0) {
-            const unsigned char c =
-                v.memory[static_cast<std::size_t>((row * screenColumns + last) * 2)];
+            const unsigned char c = v.memory[(row * screenColumns + last) * 2];
             if (c != ' ' && c != 0) {
                 break;
             }
             --last;
         }
         for (int column = 0; column <= last; ++column) {
-            const unsigned char c =
-                v.memory[static_cast<std::size_t>((row * screenColumns + column) * 2)];
+            const unsigned char c = v.memory[(row * screenColumns + column) * 2];
             if (unicode) {
                 putUtf8(cp437ToUnicode(c));
             } else {

@@ -1,7 +1,8 @@
 // Giving the terminal back on every way out that skips the program's own stop: exit, and the
 // signals that end or stop the program. The handlers use only async-signal-safe calls:
 // tcsetattr, write, sigaction, sigprocmask and raise.
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
+#include "platform/write_all.h"
 
 #include <array>
 #include <cerrno>
@@ -74,17 +75,8 @@ void onResize(int /*signalNumber*/) {
 } // namespace
 
 void writeToTerminal(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(STDOUT_FILENO, bytes, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
+    std::size_t written = 0;
+    writeAll(STDOUT_FILENO, {bytes, length}, written);
 }
 
 void setRestoreModes(const termios* saved, const termios* active) {

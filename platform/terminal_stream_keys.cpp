@@ -1,9 +1,9 @@
 // Keys for the console tools: decoded from the terminal without echo when standard input is
 // one (its modes changed only for the time of each read), otherwise the bytes as they come.
+#include "platform/read_up_to.h"
 #include "platform/terminal.h"
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
@@ -23,16 +23,7 @@ class StreamKeySource final : public KeySource {
   private:
     static int nextPlainByte() {
         unsigned char byte = 0;
-        for (;;) {
-            const ssize_t got = read(STDIN_FILENO, &byte, 1);
-            if (got == 1) {
-                return byte;
-            }
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            return -1;
-        }
+        return readUpTo(STDIN_FILENO, &byte, 1) == 1 ? byte : -1;
     }
 
     void prepare() {

@@ -1,6 +1,6 @@
 // The current terminfo entry's strings, and their output with the padding processed: tputs
 // turns delay marks such as $<5> into pad characters or nothing, as the entry says.
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The key sequences terminfo gives for the current terminal, for the key decoder.
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "video.h"
+#include "platform/video.h"
 
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -36,7 +36,7 @@ void resetVideo() {
     bells = 0;
 }
 
-std::uint8_t* screenMemory(unsigned /*segment*/) {
+std::uint8_t* screenMemory() {
     return theVideo.memory.data();
 }
 

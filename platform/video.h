@@ -27,8 +27,8 @@ VideoState& video();
 // Puts the display back into its power-on state: blank cells of attribute 7, cursor home.
 void resetVideo();
 
-// Screen memory of the given segment: the image for 0xB800 and 0xB000 alike.
-std::uint8_t* screenMemory(unsigned segment);
+// Screen memory: the one image of the display, whatever its video mode.
+std::uint8_t* screenMemory();
 
 // BIOS video services.
 void biosScrollUp(int lines, int top, int left, int bottom, int right, int fillAttribute);

@@ -1,5 +1,7 @@
 #include "platform/whole_file.h"
 
+#include "platform/read_up_to.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,10 +19,7 @@ WholeFileOutcome readWholeDescriptor(int fd, std::size_t limit, std::string& byt
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = readUpTo(fd, buffer, sizeof buffer);
         if (got < 0) {
             error = errno;
             return WholeFileOutcome::CannotRead;

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The most a full-window face reads whole: far beyond any cryptogram, and little enough to
+// hold in memory with room to spare.
+constexpr std::size_t largestWholeText = std::size_t{64} << 20;
+
 enum class WholeFileOutcome {
     Read,       // bytes holds the whole file
     CannotOpen, // error says why

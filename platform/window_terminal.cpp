@@ -1,6 +1,6 @@
 #include "platform/window_terminal.h"
 
-#include "terminal_internal.h"
+#include "platform/terminal_internal.h"
 
 #include <array>
 #include <cerrno>

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace screen {
+
 namespace {
 
 constexpr unsigned imageBytes = platform::screenBytes;
@@ -42,7 +44,7 @@ unsigned cellOffset(int row, int column) {
 }
 
 void putString(int row, int column, const char* text, int attribute) {
-    std::uint8_t* memory = platform::screenMemory(videoSegment());
+    std::uint8_t* memory = platform::screenMemory();
     unsigned offset = startOffset(row, column);
     for (; *text != '\0'; ++text, offset += 2) {
         if (offset + 1 >= imageBytes) {
@@ -54,7 +56,7 @@ void putString(int row, int column, const char* text, int attribute) {
 }
 
 void putChars(int row, int column, const char* text, int attribute, int count) {
-    std::uint8_t* memory = platform::screenMemory(videoSegment());
+    std::uint8_t* memory = platform::screenMemory();
     unsigned offset = startOffset(row, column);
     const unsigned n = static_cast<unsigned>(count) & 0xFFFFu;
     for (unsigned i = 0; i < n; ++i, offset += 2) {
@@ -71,7 +73,7 @@ void putCharAtCursor(int character, int attribute) {
 }
 
 void saveRestoreScreen(int mode, std::uint8_t* buffer) {
-    std::uint8_t* memory = platform::screenMemory(videoSegment());
+    std::uint8_t* memory = platform::screenMemory();
     if (mode == 0) {
         std::memcpy(buffer, memory, imageBytes);
     } else {
@@ -80,7 +82,7 @@ void saveRestoreScreen(int mode, std::uint8_t* buffer) {
 }
 
 void readChars(int row, int column, char* buffer, int count) {
-    const std::uint8_t* memory = platform::screenMemory(videoSegment());
+    const std::uint8_t* memory = platform::screenMemory();
     unsigned offset = startOffset(row, column);
     const unsigned n = static_cast<unsigned>(count) & 0xFFFFu;
     for (unsigned i = 0; i < n; ++i, offset += 2) {
@@ -90,3 +92,5 @@ void readChars(int row, int column, char* buffer, int count) {
         buffer[i] = static_cast<char>(memory[offset]);
     }
 }
+
+} // namespace screen

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 void clearScreen();
 void setCursor(int row, int column);
 void setCursorShape(int startLine, int endLine);
@@ -16,3 +18,5 @@ void putChars(int row, int column, const char* text, int attribute, int count);
 void putCharAtCursor(int character, int attribute);
 void saveRestoreScreen(int mode, std::uint8_t* buffer);
 void readChars(int row, int column, char* buffer, int count);
+
+} // namespace screen

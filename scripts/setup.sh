@@ -3,11 +3,15 @@
 # missing: through apt-get as root, or through sudo, or else it names the packages and stops.
 set -euo pipefail
 
+# The browser face (keywright serve) needs cpp-httplib and nlohmann-json; its tests drive
+# Chromium through chromium-driver and python3-selenium.
 packages=(cmake g++ make pkg-config libncurses-dev ncurses-base googletest libgtest-dev
           libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev man-db groff-base
-          python3)
+          python3 libcpp-httplib-dev nlohmann-json3-dev chromium chromium-driver
+          python3-selenium)
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(cmake g++ make pkg-config libncurses-dev ncurses-base)
+  packages=(cmake g++ make pkg-config libncurses-dev ncurses-base libcpp-httplib-dev
+            nlohmann-json3-dev)
 fi
 
 missing=()

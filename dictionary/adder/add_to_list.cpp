@@ -1,12 +1,14 @@
 #include "dictionary/adder/add_to_list.h"
 
-#include "dictionary/wordlist/end_mark.h"
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/end_mark.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace adder {
 
 namespace {
 
@@ -55,7 +57,7 @@ bool endsBeforeItsLastByte(const char* path) {
     if (fd < 0) {
         return false;
     }
-    const bool hidden = dataAfterEndMark(fd);
+    const bool hidden = model::dataAfterEndMark(fd);
     ::close(fd);
     return hidden;
 }
@@ -70,7 +72,7 @@ bool addToList(const char* listName, const char* word) {
     if (known && endsBeforeItsLastByte(path)) {
         return false;
     }
-    if (appendWord(listName, word)) {
+    if (model::appendWord(listName, word)) {
         return true;
     }
     if (known) {
@@ -78,3 +80,5 @@ bool addToList(const char* listName, const char* word) {
     }
     return false;
 }
+
+} // namespace adder

@@ -1,9 +1,11 @@
 #include "dictionary/adder/known_words.h"
 
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 
 #include <array>
+
+namespace adder {
 
 namespace {
 
@@ -61,7 +63,7 @@ ListState refreshList(KnownList& list, const char* name, int length) {
     // as a change at the next look.
     list.words = WordSet(static_cast<std::size_t>(length));
     std::array<char, entryField> entry{};
-    while (readWordEntry(file, length, entry.data())) {
+    while (model::readWordEntry(file, length, entry.data())) {
         if (isWordOfCapitals(entry.data(), length)) {
             list.words.insert(std::string_view(entry.data(), static_cast<std::size_t>(length)));
         }
@@ -82,3 +84,5 @@ void noteAppended(KnownList& list, std::string_view word, const char* name) {
         list.loaded = false;
     }
 }
+
+} // namespace adder

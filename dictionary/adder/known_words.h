@@ -7,6 +7,8 @@
 #include <string_view>
 #include <sys/stat.h>
 
+namespace adder {
+
 // What identifies the file read: a change of any of these means another program changed it.
 struct ListIdentity {
     dev_t device = 0;
@@ -35,3 +37,5 @@ bool listHolds(const KnownList& list, std::string_view word);
 // After this run appended word to the list: the set and the identity follow the file, so
 // the append is not taken for a change by another program.
 void noteAppended(KnownList& list, std::string_view word, const char* name);
+
+} // namespace adder

@@ -25,19 +25,19 @@ constexpr int answersEndedStatus = 2;
 // fails, whatever else it did: its questions and reports were not seen.
 int scanFile(platform::DosFile& text) {
     platform::setKeySource(&platform::streamKeySource());
-    const ScanEnd end = scanText(text);
+    const adder::ScanEnd end = adder::scanText(text);
     if (!platform::consoleFlush()) {
         std::fprintf(stderr, "lexgrow: standard output cannot be written (%s)\n",
                      std::strerror(errno));
         return failedStatus;
     }
     switch (end) {
-    case ScanEnd::WholeText:
+    case adder::ScanEnd::WholeText:
         return wholeTextStatus;
-    case ScanEnd::AnswersEnded:
+    case adder::ScanEnd::AnswersEnded:
         return answersEndedStatus;
-    case ScanEnd::OutputFailed:
-    case ScanEnd::Failed:
+    case adder::ScanEnd::OutputFailed:
+    case adder::ScanEnd::Failed:
         break;
     }
     return failedStatus;
@@ -47,7 +47,7 @@ int scanFile(platform::DosFile& text) {
 
 int main(int argc, char** argv) {
     platform::resetVideo();
-    clearScreen();
+    screen::clearScreen();
     int status = wholeTextStatus;
     if (argc != 2) {
         platform::consoleWrite("\nUsage LEXGROW filename\n");

@@ -2,8 +2,8 @@
 
 #include "dictionary/adder/add_to_list.h"
 #include "dictionary/adder/known_words.h"
-#include "dictionary/wordlist/list_lock.h"
-#include "dictionary/wordlist/wordlist.h"
+#include "model/wordlist/list_lock.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+namespace adder {
 
 namespace {
 
@@ -29,7 +31,7 @@ struct ListInRun {
     std::chrono::steady_clock::time_point checkedAt{};
 };
 
-std::array<ListInRun, longestWord + 1> lists;
+std::array<ListInRun, model::longestWord + 1> lists;
 // Advanced at every answer read: every list is looked at again after one.
 std::uint64_t answerRound = 1;
 unsigned lookUps = 0;
@@ -83,18 +85,18 @@ LookUpResult offer(ListInRun& list, const char* listName, std::string_view word)
 } // namespace
 
 LookUpResult lookUpWord(const char* word, int length) {
-    if (length < shortestWord || length > longestWord) {
+    if (length < model::shortestWord || length > model::longestWord) {
         return LookUpResult::Done;
     }
-    const char* listName = wordListName(length);
+    const char* listName = model::wordListName(length);
     const std::string_view wanted(word, static_cast<std::size_t>(length));
     // The line starts with the word and three blanks; a word found at once is one write.
     const auto letters = static_cast<std::size_t>(length);
-    std::array<char, 1 + longestWord + 3 + sizeof alreadyThere> line;
+    std::array<char, 1 + model::longestWord + 3 + sizeof alreadyThere> line;
     line[0] = '\n';
     std::memcpy(line.data() + 1, word, letters);
     std::memcpy(line.data() + 1 + letters, "   ", 4);
-    ListInRun& list = lists[static_cast<std::size_t>(length)];
+    ListInRun& list = lists[length];
     const bool present = !needsLook(list) || look(list, listName, length) == ListState::Current;
     if (present && listHolds(list.known, wanted)) {
         std::memcpy(line.data() + 1 + letters + 3, alreadyThere, sizeof alreadyThere);
@@ -107,15 +109,16 @@ LookUpResult lookUpWord(const char* word, int length) {
         return LookUpResult::MissingList;
     }
     // Not found: look again with the lock held, then ask and append under it.
-    ListLock lock;
-    const ListLockResult locked = lockList(listName, lock, listLockWaitMilliseconds);
-    if (locked == ListLockResult::InUse) {
+    model::ListLock lock;
+    const model::ListLockResult locked =
+        model::lockList(listName, lock, model::listLockWaitMilliseconds);
+    if (locked == model::ListLockResult::InUse) {
         platform::consolePrintf("%s IS IN USE BY ANOTHER PROGRAM - aborting process.", listName);
         return LookUpResult::ListInUse;
     }
-    if (locked == ListLockResult::Missing || locked == ListLockResult::Failed ||
+    if (locked == model::ListLockResult::Missing || locked == model::ListLockResult::Failed ||
         look(list, listName, length) == ListState::Missing) {
-        unlockList(lock);
+        model::unlockList(lock);
         platform::consoleWrite("PROBLEM");
         return LookUpResult::MissingList;
     }
@@ -125,6 +128,8 @@ LookUpResult lookUpWord(const char* word, int length) {
     } else {
         result = offer(list, listName, wanted);
     }
-    unlockList(lock);
+    model::unlockList(lock);
     return result;
 }
+
+} // namespace adder

@@ -4,7 +4,11 @@
 // twice or lose one.
 #pragma once
 
+namespace adder {
+
 enum class LookUpResult { Done, MissingList, AppendFailed, ListInUse, AnswersEnded, OutputFailed };
 
 // word holds length capitals. Words outside 2..18 letters are passed over silently.
 LookUpResult lookUpWord(const char* word, int length);
+
+} // namespace adder

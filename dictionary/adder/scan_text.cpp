@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace adder {
+
 namespace {
 
 constexpr int wordField = 50;
@@ -47,3 +49,5 @@ ScanEnd scanText(platform::DosFile& text) {
         }
     }
 }
+
+} // namespace adder

@@ -3,6 +3,8 @@
 
 #include "platform/dos_file.h"
 
+namespace adder {
+
 enum class ScanEnd {
     WholeText,    // the text was scanned to its end
     AnswersEnded, // standard input ended while a word waited for its answer
@@ -12,3 +14,5 @@ enum class ScanEnd {
 
 // Reads text to its end, looking up every word, or up to the look-up that ended the run.
 ScanEnd scanText(platform::DosFile& text);
+
+} // namespace adder

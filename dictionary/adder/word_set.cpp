@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace adder {
+
 namespace {
 
 constexpr std::size_t firstSlots = 64;
@@ -77,3 +79,5 @@ bool WordSet::contains(std::string_view word) const {
     }
     return *(slots_.data() + slotOf(word) * length_) != '\0';
 }
+
+} // namespace adder

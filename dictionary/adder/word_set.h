@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace adder {
+
 class WordSet {
   public:
     // A set for words of exactly length letters (1 to 255 bytes, none of them zero).
@@ -27,3 +29,5 @@ class WordSet {
     std::size_t mask_ = 0;    // slots - 1, the number of slots a power of two
     std::vector<char> slots_; // slots of length_ bytes; a slot starting with 0 is empty
 };
+
+} // namespace adder

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sorter {
+
 namespace {
 
 bool entryBefore(const Entry& a, const Entry& b) {
@@ -67,3 +69,5 @@ bool saveEntries(platform::DosFile& out, const EntryTable& table, int count) {
     }
     return true;
 }
+
+} // namespace sorter

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace sorter {
+
 // Far more lines than the words of one length in any English dictionary (the largest such
 // lists hold some tens of thousands), so that a list grown by lexgrow, the starter lists'
 // 1500 words and more, can always be sorted; the table stays one fixed block of 20 MB, of
@@ -30,3 +32,5 @@ void sortEntries(EntryTable& table, int count);
 // Writes entries 0..count-1 as they are stored, each through its newline. False when a byte
 // could not be written.
 bool saveEntries(platform::DosFile& out, const EntryTable& table, int count);
+
+} // namespace sorter

@@ -2,6 +2,8 @@
 
 #include "platform/console.h"
 #include "platform/dos_file.h"
+#include "platform/read_up_to.h"
+#include "platform/write_all.h"
 
 #include <array>
 #include <cerrno>
@@ -12,6 +14,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace sorter {
+
 namespace {
 
 bool exists(const char* name) {
@@ -21,20 +25,10 @@ bool exists(const char* name) {
            S_ISREG(st.st_mode);
 }
 
-bool writeAll(int fd, const std::string& bytes, off_t offset) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+// Writes bytes over the file from its start, leaving the file position alone.
+bool writeFromStart(int fd, const std::string& bytes) {
+    std::size_t written = 0;
+    return platform::writeAllAt(fd, bytes, 0, written) == 0;
 }
 
 bool readAll(const char* path, std::string& bytes) {
@@ -46,10 +40,7 @@ bool readAll(const char* path, std::string& bytes) {
     bytes.clear();
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n = platform::readUpTo(fd, block.data(), block.size());
         if (n < 0) {
             ok = false;
         }
@@ -74,7 +65,7 @@ bool copyToBackup(const char* target, const char* bak) {
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, bytes, 0) && ::fchmod(fd, st.st_mode & 07777) == 0;
+    const bool written = writeFromStart(fd, bytes) && ::fchmod(fd, st.st_mode & 07777) == 0;
     if (::close(fd) != 0 || !written) {
         ::unlink(bak);
         return false;
@@ -94,7 +85,7 @@ bool rewriteTarget(const char* target, const char* srt) {
         return false;
     }
     const bool written =
-        writeAll(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        writeFromStart(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     if (::close(fd) != 0 || !written) {
         return false;
     }
@@ -144,3 +135,5 @@ int exchangeNames(const SortNames& names) {
     platform::consoleWrite("\nDone ... not too bad, eh?\n\n");
     return 0;
 }
+
+} // namespace sorter

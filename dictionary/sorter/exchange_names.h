@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+namespace sorter {
+
 struct SortNames {
     const char* dct;      // NAME.DCT as built from the argument
     const char* srt;      // NAME.SRT, the sorted copy, written under this name
@@ -21,3 +23,5 @@ struct SortNames {
 // stays: the backup is a copy of the file it leads to, and that file is given the sorted
 // lines. Returns the exit status: 0 after "Done", 1 after a failed step.
 int exchangeNames(const SortNames& names);
+
+} // namespace sorter

@@ -6,15 +6,15 @@
 
 int main(int argc, char** argv) {
     platform::resetVideo();
-    clearScreen();
-    setCursor(0, 0);
+    screen::clearScreen();
+    screen::setCursor(0, 0);
     int status = 1;
     if (argc < 2) {
         platform::consoleWrite("Please supply source filename without DCT extension.");
     } else if (argc > 2) {
         platform::consoleWrite("Too many filenames");
     } else {
-        status = sortWordList(argv[1]);
+        status = sorter::sortWordList(argv[1]);
     }
     platform::consoleFlush();
     return status;

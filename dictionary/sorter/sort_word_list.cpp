@@ -2,8 +2,8 @@
 
 #include "dictionary/sorter/entry_table.h"
 #include "dictionary/sorter/exchange_names.h"
-#include "dictionary/wordlist/end_mark.h"
-#include "dictionary/wordlist/list_lock.h"
+#include "model/wordlist/end_mark.h"
+#include "model/wordlist/list_lock.h"
 #include "platform/console.h"
 #include "platform/dos_file.h"
 #include "platform/shown_name.h"
@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace sorter {
 
 namespace {
 
@@ -90,31 +92,32 @@ void explainMissingList(const Names& names) {
 
 // Finds the list, locks it against lexgrow and opens it. False
 // after a refusal, which has been reported.
-bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
-    const ListLockResult locked = lockList(names.dct.data(), lock, listLockWaitMilliseconds);
+bool openList(const Names& names, model::ListLock& lock, platform::DosFile& list) {
+    const model::ListLockResult locked =
+        model::lockList(names.dct.data(), lock, model::listLockWaitMilliseconds);
     const int reason = errno;
     switch (locked) {
-    case ListLockResult::Locked:
+    case model::ListLockResult::Locked:
         if (platform::dosOpenRead(list, lock.path)) {
             return true;
         }
         platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
                                 std::strerror(errno));
         return false;
-    case ListLockResult::InUse:
+    case model::ListLockResult::InUse:
         platform::consolePrintf("File %s is in use by another program ... aborting process.",
                                 names.shownDct.c_str());
         return false;
-    case ListLockResult::NotAFile:
+    case model::ListLockResult::NotAFile:
         platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
                                 isDirectory(lock.path) ? std::strerror(EISDIR)
                                                        : "not a regular file");
         return false;
-    case ListLockResult::Failed:
+    case model::ListLockResult::Failed:
         platform::consolePrintf("File %s cannot be read (%s)", names.shownDct.c_str(),
                                 std::strerror(reason));
         return false;
-    case ListLockResult::Missing:
+    case model::ListLockResult::Missing:
         break;
     }
     platform::consolePrintf("File %s not exist", names.shownDct.c_str());
@@ -125,7 +128,7 @@ bool openList(const Names& names, ListLock& lock, platform::DosFile& list) {
 // Reads the list into the table and closes it. False after a refusal.
 bool readList(platform::DosFile& list, const Names& names, int& count) {
     platform::consolePrintf("\nReading file %s\n", names.shownDct.c_str());
-    if (dataAfterEndMark(list.fd)) {
+    if (model::dataAfterEndMark(list.fd)) {
         platform::dosClose(list);
         platform::consolePrintf("\nFile %s holds data after a Ctrl-Z (byte 26), which ends "
                                 "the list ... aborting process.",
@@ -172,7 +175,7 @@ int sortWordList(const char* name) {
     names.shownSrt = platform::shownName(names.srt.data(), terminal);
     names.shownBak = platform::shownName(names.bak.data(), terminal);
 
-    ListLock lock;
+    model::ListLock lock;
     platform::DosFile list;
     if (!openList(names, lock, list)) {
         return 1;
@@ -205,6 +208,8 @@ int sortWordList(const char* name) {
         names.dct.data(),       names.srt.data(),       names.bak.data(), names.shownDct.c_str(),
         names.shownSrt.c_str(), names.shownBak.c_str(), lock.path};
     const int status = exchangeNames(sortNames);
-    unlockList(lock);
+    model::unlockList(lock);
     return status;
 }
+
+} // namespace sorter

@@ -1,7 +1,10 @@
 #include "keywright/session/session_file.h"
 
+#include "model/letters.h"
 #include "platform/replace_file.h"
+#include "platform/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -12,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace sessions {
+namespace session {
 namespace {
 
 constexpr std::string_view headerLine = "keywright session 1";
@@ -129,11 +132,11 @@ SessionRead parseSession(std::string_view content, std::uint64_t hash, std::size
         return SessionRead::Damaged;
     }
     const std::string_view keyText = lines[2];
-    if (keyText.size() != 4 + 26 || keyText.substr(0, 4) != "key ") {
+    if (keyText.size() != 4 + model::alphabetSize || keyText.substr(0, 4) != "key ") {
         return SessionRead::Damaged;
     }
     SavedSession read;
-    for (std::size_t i = 0; i < 26; ++i) {
+    for (std::size_t i = 0; i < model::alphabetSize; ++i) {
         const char c = keyText[4 + i];
         read.key[i] = c == keyBlank ? model::unknownLetter : c;
     }
@@ -158,19 +161,10 @@ StoredBytes readStoredBytes(const std::filesystem::path& path) {
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     stored.kind = regular ? StoredBytes::Kind::Regular : StoredBytes::Kind::NotRegular;
     if (regular) {
-        stored.bytes.resize(sessionSizeLimit + 1);
-        std::size_t got = 0;
-        while (got < stored.bytes.size()) {
-            const ssize_t n = ::read(fd, stored.bytes.data() + got, stored.bytes.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        stored.bytes.resize(got);
+        // What a failed read left, or more than the limit, is no session: the check says so.
+        int error = 0;
+        platform::readWholeDescriptor(fd, sessionSizeLimit, stored.bytes, error);
+        stored.bytes.resize(std::min(stored.bytes.size(), sessionSizeLimit + 1));
     }
     ::close(fd);
     return stored;
@@ -229,4 +223,4 @@ int removeLeftoverTemporaries(const std::filesystem::path& directory) {
     return removed;
 }
 
-} // namespace sessions
+} // namespace session

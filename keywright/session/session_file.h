@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace sessions {
+namespace session {
 
 // FNV-1a, 64 bits.
 std::uint64_t contentHash(std::string_view bytes);
@@ -85,4 +85,4 @@ SessionWrite writeSessionFile(const std::filesystem::path& path, std::string_vie
 // those whose process is gone. Returns how many were removed.
 int removeLeftoverTemporaries(const std::filesystem::path& directory);
 
-} // namespace sessions
+} // namespace session

@@ -1,8 +1,8 @@
 #include "keywright/session/session_saver.h"
 
-#include <unistd.h>
+#include "platform/wake_pipe.h"
 
-namespace sessions {
+namespace session {
 namespace {
 
 bool wrote(SaveOutcome outcome) {
@@ -69,13 +69,10 @@ void SessionSaver::run() {
         // One report for a run of the same outcome; a save that writes makes the next count.
         if (!wrote(outcome) && outcome != lastOutcome_) {
             report_ = SaveReport{outcome, std::move(detail)};
-            if (wakeFd_ >= 0) {
-                const char byte = 1;
-                [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &byte, 1);
-            }
+            platform::wakeUp(wakeFd_);
         }
         lastOutcome_ = outcome;
     }
 }
 
-} // namespace sessions
+} // namespace session

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace sessions {
+namespace session {
 
 // A save that did not simply write: its outcome, and the error (for Failed) or the file the
 // content went to instead (for InUse and ChangedOnDisk).
@@ -53,4 +53,4 @@ class SessionSaver {
     std::thread thread_;
 };
 
-} // namespace sessions
+} // namespace session

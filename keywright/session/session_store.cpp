@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sessions {
+namespace session {
 namespace {
 
 constexpr const char* lockSuffix = ".lock";
@@ -116,4 +116,4 @@ SaveOutcome SessionStore::save(std::string_view content, SessionError& error) {
     return SaveOutcome::Written;
 }
 
-} // namespace sessions
+} // namespace session

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace sessions {
+namespace session {
 
 enum class SaveOutcome {
     Written,       // the session file holds the content
@@ -66,4 +66,4 @@ class SessionStore {
     bool keepEarlier_ = false;
 };
 
-} // namespace sessions
+} // namespace session

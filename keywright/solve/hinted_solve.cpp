@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
@@ -83,4 +83,4 @@ HintedSolve solveAsAsked(const solver::Request& request, const SolveOptions& opt
     return solved;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace keywright {
+namespace solve {
 
 // Most places of the crib that are tried, in text order; the time limit is shared by them.
 constexpr std::size_t mostCribPlaces = 12;
@@ -26,4 +26,4 @@ struct HintedSolve {
 
 HintedSolve solveAsAsked(const solver::Request& request, const SolveOptions& options);
 
-} // namespace keywright
+} // namespace solve

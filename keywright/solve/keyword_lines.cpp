@@ -1,6 +1,6 @@
 #include "keywright/solve/keyword_lines.h"
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::vector<std::string> keywordLines(const solver::PlainKey& key,
     return lines;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace keywright {
+namespace solve {
 
 // Most keyed alphabets shown for one key; more means the key cannot tell them apart.
 constexpr std::size_t mostKeywordLines = 3;
@@ -18,4 +18,4 @@ constexpr std::size_t mostKeywordLines = 3;
 std::vector<std::string> keywordLines(const solver::PlainKey& key,
                                       std::optional<solver::KeyedKind> only = std::nullopt);
 
-} // namespace keywright
+} // namespace solve

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace keywright {
+namespace solve {
 
 bool readCipherFile(const std::string& name, std::string& text, std::string& reason) {
     int error = 0;
@@ -16,7 +16,8 @@ bool readCipherFile(const std::string& name, std::string& text, std::string& rea
     case platform::WholeFileOutcome::Read:
         return true;
     case platform::WholeFileOutcome::TooLarge:
-        reason = "it is larger than 1 MiB, far beyond any cryptogram";
+        reason = "it is larger than ";
+        reason += std::to_string(largestCipherFile >> 20) + " MiB, far beyond any cryptogram";
         return false;
     case platform::WholeFileOutcome::CannotOpen:
     case platform::WholeFileOutcome::Directory:
@@ -27,4 +28,4 @@ bool readCipherFile(const std::string& name, std::string& text, std::string& rea
     return false;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace keywright {
+namespace solve {
 
 // No cryptogram comes near this size; anything longer (such as a device that never ends)
 // is refused rather than read into memory.
@@ -14,4 +14,4 @@ constexpr std::size_t largestCipherFile = 1 << 20;
 // cannot be read, is a directory or holds more than largestCipherFile bytes.
 bool readCipherFile(const std::string& name, std::string& text, std::string& reason);
 
-} // namespace keywright
+} // namespace solve

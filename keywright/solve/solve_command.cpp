@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
@@ -109,4 +109,4 @@ int runSolveCommand(int argc, char** argv) {
     return solved.status;
 }
 
-} // namespace keywright
+} // namespace solve

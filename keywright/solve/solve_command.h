@@ -3,8 +3,8 @@
 // exit status: 0, or 1 after one line on standard error for bad input.
 #pragma once
 
-namespace keywright {
+namespace solve {
 
 int runSolveCommand(int argc, char** argv);
 
-} // namespace keywright
+} // namespace solve

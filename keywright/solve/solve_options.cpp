@@ -1,32 +1,22 @@
 #include "keywright/solve/solve_options.h"
 
+#include "keywright/options/number_value.h"
+#include "keywright/options/option_reader.h"
 #include "solver/letters.h"
 
-#include <charconv>
+#include <optional>
 
-namespace keywright {
+namespace solve {
 
 namespace {
-
-template <typename Number>
-bool parseNumber(const std::string& text, Number lowest, Number highest, Number& value) {
-    Number parsed{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end || parsed < lowest ||
-        parsed > highest) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
 
 std::string pairText(std::size_t cipher, char plain) {
     return std::string(1, static_cast<char>('A' + cipher)) + "=" + plain;
 }
 
 // Fixes cipher letter c to plain letter p unless a pair given before says otherwise.
-bool fixPair(std::size_t c, char p, std::array<char, 26>& fixed, std::string& message) {
+bool fixPair(std::size_t c, char p, std::array<char, model::alphabetSize>& fixed,
+             std::string& message) {
     if (fixed[c] == p) {
         return true;
     }
@@ -46,7 +36,8 @@ bool fixPair(std::size_t c, char p, std::array<char, 26>& fixed, std::string& me
     return true;
 }
 
-bool parsePair(const std::string& pair, std::array<char, 26>& fixed, std::string& message) {
+bool parsePair(const std::string& pair, std::array<char, model::alphabetSize>& fixed,
+               std::string& message) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos || pair.find('=', equals + 1) != std::string::npos) {
         message = "'" + pair + "' is not cipher=plain";
@@ -91,7 +82,8 @@ bool parseCrib(const std::string& value, std::string& crib) {
 
 } // namespace
 
-bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message) {
+bool parseKeyPairs(const std::string& value, std::array<char, model::alphabetSize>& fixed,
+                   std::string& message) {
     if (value.empty()) {
         message = "the key is empty";
         return false;
@@ -111,87 +103,101 @@ bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::s
     }
 }
 
+namespace {
+
+constexpr options::KnownOption knownOptions[] = {
+    {"--help", false},   {"-h", false},     {"--version", false},   {"--undivided", false},
+    {"--key", true},     {"--seed", true},  {"--time-limit", true}, {"--top", true},
+    {"--threads", true}, {"--keyed", true}, {"--crib", true},
+};
+
+// Takes one known option with its value; false, with message set, for a bad value.
+bool takeOption(const std::string& name, const std::string& value, SolveOptions& options,
+                std::string& message) {
+    if (name == "--undivided") {
+        options.undivided = true;
+    } else if (name == "--key") {
+        std::string reason;
+        if (!parseKeyPairs(value, options.fixed, reason)) {
+            message = "bad --key '" + value + "': " + reason;
+            return false;
+        }
+    } else if (name == "--seed") {
+        if (!options::parseNumber<std::uint64_t>(value, 0, UINT64_MAX, options.seed)) {
+            message = "bad --seed '" + value + "': give a whole number";
+            return false;
+        }
+        options.seedGiven = true;
+    } else if (name == "--time-limit") {
+        if (!options::parseNumber(value, 1, longestTimeLimitMs, options.timeLimitMs)) {
+            message = "bad --time-limit '" + value + "': give milliseconds, 1 to " +
+                      std::to_string(longestTimeLimitMs);
+            return false;
+        }
+    } else if (name == "--top") {
+        if (!options::parseNumber(value, 1, mostReadings, options.top)) {
+            message = "bad --top '" + value + "': give a number from 1 to " +
+                      std::to_string(mostReadings);
+            return false;
+        }
+    } else if (name == "--threads") {
+        if (!options::parseNumber(value, 0, mostThreads, options.threads)) {
+            message = "bad --threads '" + value + "': give a number from 0 (every core) to " +
+                      std::to_string(mostThreads);
+            return false;
+        }
+    } else if (name == "--keyed") {
+        options.keyed = solver::keyedKindNamed(value);
+        if (!options.keyed) {
+            message = "bad --keyed '" + value + "': give K1, K2, K3 or K4";
+            return false;
+        }
+    } else if (name == "--crib") {
+        if (!parseCrib(value, options.crib)) {
+            message = "bad --crib '" + value + "': give one word of letters";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOptions& options,
                                  std::string& message) {
     bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::string value;
-        bool hasValue = false;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            value = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-            hasValue = true;
-        }
-        const bool takesValue = arg == "--key" || arg == "--seed" || arg == "--time-limit" ||
-                                arg == "--top" || arg == "--threads" || arg == "--keyed" ||
-                                arg == "--crib";
-        if (takesValue && !hasValue) {
-            if (i + 1 >= args.size()) {
-                message = "option " + arg + " needs a value";
-                return OptionsOutcome::Error;
-            }
-            value = args[++i];
-        } else if (!takesValue && hasValue) {
-            message = "option " + arg + " takes no value";
+    options::OptionReader reader(args, knownOptions);
+    while (const std::optional<options::Argument> argument = reader.next()) {
+        const std::string& name = argument->name;
+        switch (argument->kind) {
+        case options::Argument::Kind::Unknown:
+        case options::Argument::Kind::TakesNoValue:
+            message = options::problemText(*argument);
             return OptionsOutcome::Error;
-        }
-        if (arg == "--help" || arg == "-h") {
-            return OptionsOutcome::Help;
-        } else if (arg == "--version") {
-            return OptionsOutcome::Version;
-        } else if (arg == "--undivided") {
-            options.undivided = true;
-        } else if (arg == "--key") {
-            std::string reason;
-            if (!parseKeyPairs(value, options.fixed, reason)) {
-                message = "bad --key '" + value + "': " + reason;
+        case options::Argument::Kind::Operand:
+            if (haveFile) {
+                message = "one cipher file only (" + options.file + " and " + name + " given)";
                 return OptionsOutcome::Error;
             }
-        } else if (arg == "--seed") {
-            if (!parseNumber<std::uint64_t>(value, 0, UINT64_MAX, options.seed)) {
-                message = "bad --seed '" + value + "': give a whole number";
-                return OptionsOutcome::Error;
-            }
-            options.seedGiven = true;
-        } else if (arg == "--time-limit") {
-            if (!parseNumber(value, 1, longestTimeLimitMs, options.timeLimitMs)) {
-                message = "bad --time-limit '" + value + "': give milliseconds, 1 to " +
-                          std::to_string(longestTimeLimitMs);
-                return OptionsOutcome::Error;
-            }
-        } else if (arg == "--top") {
-            if (!parseNumber(value, 1, mostReadings, options.top)) {
-                message = "bad --top '" + value + "': give a number from 1 to " +
-                          std::to_string(mostReadings);
-                return OptionsOutcome::Error;
-            }
-        } else if (arg == "--threads") {
-            if (!parseNumber(value, 0, mostThreads, options.threads)) {
-                message = "bad --threads '" + value + "': give a number from 0 (every core) to " +
-                          std::to_string(mostThreads);
-                return OptionsOutcome::Error;
-            }
-        } else if (arg == "--keyed") {
-            options.keyed = solver::keyedKindNamed(value);
-            if (!options.keyed) {
-                message = "bad --keyed '" + value + "': give K1, K2, K3 or K4";
-                return OptionsOutcome::Error;
-            }
-        } else if (arg == "--crib") {
-            if (!parseCrib(value, options.crib)) {
-                message = "bad --crib '" + value + "': give one word of letters";
-                return OptionsOutcome::Error;
-            }
-        } else if (arg != "-" && arg.size() > 1 && arg[0] == '-') {
-            message = "unknown option " + arg;
-            return OptionsOutcome::Error;
-        } else if (haveFile) {
-            message = "one cipher file only (" + options.file + " and " + arg + " given)";
-            return OptionsOutcome::Error;
-        } else {
-            options.file = arg;
+            options.file = name;
             haveFile = true;
+            continue;
+        case options::Argument::Kind::Option:
+            break;
+        }
+        if (name == "--help" || name == "-h") {
+            return OptionsOutcome::Help;
+        }
+        if (name == "--version") {
+            return OptionsOutcome::Version;
+        }
+        const bool takesValue = name != "--undivided";
+        if (takesValue && !argument->value) {
+            message = "option " + name + " needs a value";
+            return OptionsOutcome::Error;
+        }
+        if (!takeOption(name, argument->value.value_or(""), options, message)) {
+            return OptionsOutcome::Error;
         }
     }
     if (!haveFile) {
@@ -201,4 +207,4 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
     return OptionsOutcome::Run;
 }
 
-} // namespace keywright
+} // namespace solve

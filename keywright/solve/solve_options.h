@@ -1,6 +1,8 @@
 // The options of `keywright solve`, read from its arguments.
 #pragma once
 
+#include "keywright/options/solve_time.h"
+#include "model/letters.h"
 #include "solver/keyed_alphabet.h"
 
 #include <array>
@@ -9,19 +11,19 @@
 #include <string>
 #include <vector>
 
-namespace keywright {
+namespace solve {
 
 enum class OptionsOutcome { Run, Help, Version, Error };
 
 // The ranges of the numbers the options take, both ends included.
-constexpr int defaultTimeLimitMs = 2000;
-constexpr int longestTimeLimitMs = 3600000;
+constexpr int defaultTimeLimitMs = options::defaultSolveTimeMs;
+constexpr int longestTimeLimitMs = options::longestSolveTimeMs;
 constexpr int mostReadings = 1000;
 constexpr int mostThreads = 1024;
 
 struct SolveOptions {
-    std::string file;             // "-" for standard input
-    std::array<char, 26> fixed{}; // plain letter per cipher letter, 0 for free
+    std::string file;                              // "-" for standard input
+    std::array<char, model::alphabetSize> fixed{}; // plain letter per cipher letter, 0 for free
     bool seedGiven = false;
     std::uint64_t seed = 0;
     int timeLimitMs = defaultTimeLimitMs;
@@ -40,6 +42,7 @@ OptionsOutcome parseSolveOptions(const std::vector<std::string>& args, SolveOpti
 // (either case), such as "A=e,QX=th". A letter pair may be given again, but never against
 // another: two plain letters for one cipher letter, or one plain letter for two cipher
 // letters. False, with the reason in message, when malformed or contradictory.
-bool parseKeyPairs(const std::string& value, std::array<char, 26>& fixed, std::string& message);
+bool parseKeyPairs(const std::string& value, std::array<char, model::alphabetSize>& fixed,
+                   std::string& message);
 
-} // namespace keywright
+} // namespace solve

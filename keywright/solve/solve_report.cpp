@@ -1,15 +1,16 @@
 #include "keywright/solve/solve_report.h"
 
 #include "keywright/solve/keyword_lines.h"
+#include "model/letters.h"
 #include "solver/doubtful_letters.h"
 
 #include <cstdio>
 
-namespace keywright {
+namespace solve {
 
 namespace {
 
-std::string keyLine(const std::array<char, 26>& key) {
+std::string keyLine(const std::array<char, model::alphabetSize>& key) {
     std::string line = "key: ";
     for (const char plain : key) {
         line += plain == 0 ? '.' : plain;
@@ -99,4 +100,4 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
     return report;
 }
 
-} // namespace keywright
+} // namespace solve

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace keywright {
+namespace solve {
 
 // The exit status of a search that reached no reading in its time.
 constexpr int noReadingInTime = 2;
@@ -37,4 +37,4 @@ struct SolveReport {
 SolveReport reportSolve(const std::string& text, const std::string& shownName,
                         const SolveOptions& options, const solver::Result& result);
 
-} // namespace keywright
+} // namespace solve

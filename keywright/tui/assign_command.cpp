@@ -2,15 +2,12 @@
 // take it away. As in a text field: after a letter the cursor goes on, to the next letter
 // still without a plain letter; Backspace goes back one letter and clears it.
 #include "keywright/tui/commands.h"
+#include "model/letters.h"
 
 #include <string>
 
 namespace tui {
 namespace {
-
-bool isAsciiLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
 
 bool needLetter(WorkbenchState& state) {
     if (hasLetters(state)) {
@@ -26,7 +23,7 @@ std::size_t nextOpenLetter(const WorkbenchState& state) {
     const std::size_t count = state.text.letters.size();
     for (std::size_t i = state.cursor + 1; i < count; ++i) {
         const char cipher = cipherCapital(state.text.glyphs[state.text.letters[i]]);
-        if (state.key[static_cast<std::size_t>(cipher - 'A')] == noLetter) {
+        if (state.key[cipher - 'A'] == noLetter) {
             return i;
         }
     }
@@ -47,7 +44,7 @@ void removeAtCursor(WorkbenchState& state) {
 } // namespace
 
 void assignCommand(WorkbenchState& state, const KeyEvent& key) {
-    if (!isAsciiLetter(key.ch)) {
+    if (!model::isLetter(key.ch)) {
         setStatus(state, "Type a letter a-z, or ? for the keys.");
         return;
     }
@@ -57,7 +54,7 @@ void assignCommand(WorkbenchState& state, const KeyEvent& key) {
     const char cipher = cursorLetter(state);
     Key after = state.key;
     const Assignment assignment = assignLetter(after, cipher, static_cast<char>(key.ch));
-    const char plain = after[static_cast<std::size_t>(cipher - 'A')];
+    const char plain = after[cipher - 'A'];
     changeKey(state, after);
     if (assignment.takenFrom != 0) {
         setStatus(state, std::string(1, plain) + " taken from " + assignment.takenFrom);

@@ -9,6 +9,7 @@
 #include "keywright/tui/word_lists.h"
 #include "keywright/tui/word_pattern.h"
 #include "model/letters.h"
+#include "model/word_lengths.h"
 #include "platform/shown_name.h"
 
 #include <algorithm>
@@ -19,14 +20,9 @@ namespace {
 
 constexpr const char* patternPrompt = "Find: %  (A-Z cipher letters, a-z known, ? any)";
 
-// Rows of words the list shows at once; the view draws the same number.
-std::size_t shownWords(const WorkbenchState& state) {
-    return static_cast<std::size_t>(std::max(state.screen.textRows / 2 - 3, 1));
-}
-
 void keepChosenShown(WorkbenchState& state) {
     CandidateList& list = state.candidates;
-    const std::size_t shown = shownWords(state);
+    const std::size_t shown = candidateRows(state);
     if (list.chosen < list.top) {
         list.top = list.chosen;
     } else if (list.chosen >= list.top + shown) {
@@ -37,9 +33,12 @@ void keepChosenShown(WorkbenchState& state) {
 // Asks for the list of word's length in the set in use to be read for word.
 void requestCandidates(WorkbenchState& state, const std::string& word, std::size_t firstLetter) {
     const int length = static_cast<int>(word.size());
-    if (length < shortestListedWord || length > longestListedWord) {
-        setStatus(state, "The word lists hold words of 2 to 18 letters; " + word + " has " +
-                             std::to_string(length) + ".");
+    if (length < model::shortestWord || length > model::longestWord) {
+        std::string message = "The word lists hold words of ";
+        message += std::to_string(model::shortestWord) + " to " +
+                   std::to_string(model::longestWord) + " letters; " + word + " has " +
+                   std::to_string(length) + ".";
+        setStatus(state, message);
         return;
     }
     if (state.listReading.busy) {
@@ -132,7 +131,7 @@ void patternKey(WorkbenchState& state, const KeyEvent& key) {
         const auto typed = key.ch < 0x80
                                ? patternFromTyped(std::string(1, static_cast<char>(key.ch)))
                                : std::nullopt;
-        if (typed && state.typedPattern.size() < static_cast<std::size_t>(longestListedWord)) {
+        if (typed && state.typedPattern.size() < static_cast<std::size_t>(model::longestWord)) {
             state.typedPattern += *typed;
         }
         break;
@@ -146,7 +145,7 @@ void patternKey(WorkbenchState& state, const KeyEvent& key) {
 void candidateListKey(WorkbenchState& state, const KeyEvent& key) {
     CandidateList& list = state.candidates;
     const std::size_t count = list.words.size();
-    const std::size_t page = shownWords(state);
+    const std::size_t page = candidateRows(state);
     switch (key.kind) {
     case KeyKind::Up:
         list.chosen = list.chosen > 0 ? list.chosen - 1 : 0;

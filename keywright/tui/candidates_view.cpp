@@ -29,7 +29,7 @@ CandidateBox candidateBox(const WorkbenchState& state) {
     box.inside = box.area.rows - 3; // the frame and the line of keys
     // The chosen word is always shown, whatever the window's size.
     box.top = list.top;
-    const std::size_t rows = static_cast<std::size_t>(std::max(box.inside, 1));
+    const std::size_t rows = candidateRows(state);
     if (list.chosen >= box.top + rows) {
         box.top = list.chosen + 1 - rows;
     } else if (list.chosen < box.top) {
@@ -39,6 +39,11 @@ CandidateBox candidateBox(const WorkbenchState& state) {
 }
 
 } // namespace
+
+std::size_t candidateRows(const WorkbenchState& state) {
+    // The frame and the line of keys take three of the rows.
+    return std::max(panelAreaBesideCursor(state).rows - 3, 1);
+}
 
 std::optional<std::size_t> candidateAtCell(const WorkbenchState& state, int row, int column) {
     const CandidateBox box = candidateBox(state);

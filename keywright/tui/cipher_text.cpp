@@ -112,8 +112,7 @@ CipherText readCipherText(std::string_view bytes, int (*widthOf)(char32_t)) {
 }
 
 std::size_t letterAtOrAfter(const CipherText& text, std::size_t glyph) {
-    return static_cast<std::size_t>(
-        std::lower_bound(text.letters.begin(), text.letters.end(), glyph) - text.letters.begin());
+    return std::lower_bound(text.letters.begin(), text.letters.end(), glyph) - text.letters.begin();
 }
 
 bool isLineStart(const CipherText& text, std::size_t glyph) {

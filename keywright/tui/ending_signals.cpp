@@ -1,7 +1,8 @@
 #include "keywright/tui/ending_signals.h"
 
+#include "platform/wake_pipe.h"
+
 #include <csignal>
-#include <unistd.h>
 
 namespace tui {
 namespace {
@@ -19,10 +20,7 @@ void onEndingSignal(int signalNumber) {
     for (int i = 0; i < caughtCount; ++i) {
         sigaction(caughtSignals[i], &previous[i], nullptr);
     }
-    if (wakeDescriptor >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(wakeDescriptor, &byte, 1);
-    }
+    platform::wakeUp(wakeDescriptor);
 }
 
 } // namespace

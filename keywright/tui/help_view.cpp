@@ -45,7 +45,7 @@ void drawHelp(const WorkbenchState& state, CellGrid& grid) {
     drawBox(grid, top, left, rows, columns, "keys");
     const int inside = rows - 2;
     for (int i = 0; i < inside && i < static_cast<int>(helpLines.size()); ++i) {
-        const HelpLine& line = helpLines[static_cast<std::size_t>(i)];
+        const HelpLine& line = helpLines[i];
         grid.putText(top + 1 + i, left + 2, line.keys, Style::PanelChosen, keysWidth);
         grid.putText(top + 1 + i, left + 2 + keysWidth + 1, line.what, Style::Panel,
                      columns - keysWidth - 5);

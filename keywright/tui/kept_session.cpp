@@ -10,7 +10,7 @@ constexpr const char* freshMessage =
 constexpr const char* damagedMessage = "The saved session of this text was damaged and is ignored";
 constexpr const char* inUseMessage = "Open in another run too: this run's key will be kept aside";
 
-void restore(WorkbenchState& state, const sessions::SavedSession& saved, bool fresh) {
+void restore(WorkbenchState& state, const session::SavedSession& saved, bool fresh) {
     state.key = saved.key;
     if (fresh) {
         // The kept key stands before the first step of this run's history.
@@ -27,16 +27,16 @@ void restore(WorkbenchState& state, const sessions::SavedSession& saved, bool fr
 
 } // namespace
 
-std::string saveReportText(const sessions::SaveReport& report) {
+std::string saveReportText(const session::SaveReport& report) {
     switch (report.outcome) {
-    case sessions::SaveOutcome::InUse:
+    case session::SaveOutcome::InUse:
         return "Open in another run; key kept in ";
-    case sessions::SaveOutcome::ChangedOnDisk:
+    case session::SaveOutcome::ChangedOnDisk:
         return "Changed on disk since read; key kept in ";
-    case sessions::SaveOutcome::Failed:
+    case session::SaveOutcome::Failed:
         return "Session not saved: " + report.detail.reason + ": ";
-    case sessions::SaveOutcome::Written:
-    case sessions::SaveOutcome::Unchanged:
+    case session::SaveOutcome::Written:
+    case session::SaveOutcome::Unchanged:
         break;
     }
     return "";
@@ -44,15 +44,15 @@ std::string saveReportText(const sessions::SaveReport& report) {
 
 KeptSession::KeptSession(const std::filesystem::path& directory, std::uint64_t hash,
                          std::size_t size, bool fresh, WorkbenchState& state, int wakeFd)
-    : hash_(hash), size_(size), store_(sessions::sessionPath(directory, hash)) {
-    sessions::SavedSession saved;
+    : hash_(hash), size_(size), store_(session::sessionPath(directory, hash)) {
+    session::SavedSession saved;
     switch (store_.load(hash, size, saved)) {
-    case sessions::SessionLoad::Missing:
+    case session::SessionLoad::Missing:
         break;
-    case sessions::SessionLoad::Damaged:
+    case session::SessionLoad::Damaged:
         setStatus(state, damagedMessage, true);
         break;
-    case sessions::SessionLoad::Restored:
+    case session::SessionLoad::Restored:
         restore(state, saved, fresh);
         break;
     }
@@ -64,11 +64,11 @@ KeptSession::KeptSession(const std::filesystem::path& directory, std::uint64_t h
     }
     handed_ = content(state);
     savedVersion_ = state.keyVersion;
-    saver_ = std::make_unique<sessions::SessionSaver>(store_, wakeFd);
+    saver_ = std::make_unique<session::SessionSaver>(store_, wakeFd);
 }
 
 std::string KeptSession::content(const WorkbenchState& state) const {
-    return sessions::formatSession(hash_, size_, {state.key, state.cursor});
+    return session::formatSession(hash_, size_, {state.key, state.cursor});
 }
 
 void KeptSession::saveIfChanged(const WorkbenchState& state) {
@@ -93,7 +93,7 @@ std::optional<std::string> KeptSession::finish(const WorkbenchState& state) {
     // The cursor's place is kept too, even when the key did not change after it moved.
     saveIfChanged(state);
     saver_->stop(); // the last save is written before the terminal is given back
-    const std::optional<sessions::SaveReport> problem = saver_->lastUnwritten();
+    const std::optional<session::SaveReport> problem = saver_->lastUnwritten();
     if (!problem) {
         return std::nullopt;
     }

@@ -39,13 +39,13 @@ class KeptSession {
 
     std::uint64_t hash_;
     std::size_t size_;
-    sessions::SessionStore store_;
-    std::unique_ptr<sessions::SessionSaver> saver_;
+    session::SessionStore store_;
+    std::unique_ptr<session::SessionSaver> saver_;
     std::string handed_; // the content last given to the saver, or the state's at the start
     std::uint64_t savedVersion_ = 0;
 };
 
 // What the status line says of a save that did not write.
-std::string saveReportText(const sessions::SaveReport& report);
+std::string saveReportText(const session::SaveReport& report);
 
 } // namespace tui

@@ -7,7 +7,7 @@ namespace tui {
 Assignment assignLetter(Key& key, char cipher, char plain) {
     plain = model::lowerCase(plain);
     Assignment result;
-    if (key[static_cast<std::size_t>(model::letterIndex(cipher))] == plain) {
+    if (key[model::letterIndex(cipher)] == plain) {
         return result;
     }
     const char owner = model::cipherLetterFor(key, plain);
@@ -20,7 +20,7 @@ Assignment assignLetter(Key& key, char cipher, char plain) {
 }
 
 bool removeLetter(Key& key, char cipher) {
-    if (key[static_cast<std::size_t>(model::letterIndex(cipher))] == noLetter) {
+    if (key[model::letterIndex(cipher)] == noLetter) {
         return false;
     }
     model::removeLetter(key, cipher);

@@ -3,6 +3,7 @@
 // commonest down above the usual English order and their counts.
 #include "keywright/tui/views.h"
 #include "model/english.h"
+#include "model/letters.h"
 
 #include <string>
 
@@ -30,15 +31,14 @@ void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     grid.putText(row, left, "cipher ", Style::Label);
     grid.putText(row + 1, left, " plain ", Style::Label);
     const int leftLetters = left + 7;
-    const int right = leftLetters + 26 + keyHalfGap;
+    const int right = leftLetters + model::alphabetSize + keyHalfGap;
     grid.putText(row, right, " plain ", Style::Label);
     grid.putText(row + 1, right, "cipher ", Style::Label);
     const int rightLetters = right + 7;
-    const char cursorPlain =
-        cursor == 0 ? noLetter : state.key[static_cast<std::size_t>(cursor - 'A')];
-    for (int i = 0; i < 26; ++i) {
+    const char cursorPlain = cursor == 0 ? noLetter : state.key[cursor - 'A'];
+    for (int i = 0; i < model::alphabetSize; ++i) {
         const char cipher = static_cast<char>('A' + i);
-        const char plain = state.key[static_cast<std::size_t>(i)];
+        const char plain = state.key[i];
         const bool atCursor = cipher == cursor;
         grid.put(row, leftLetters + i, static_cast<char32_t>(cipher),
                  atCursor ? Style::Cursor : Style::Cipher);
@@ -74,11 +74,11 @@ void drawKeywordOrderRows(const WorkbenchState& state, const solver::KeyedFit& f
     grid.putText(row, left, " plain ", Style::Label);
     grid.putText(row + 1, left, "cipher ", Style::Label);
     const int leftLetters = left + 7;
-    const int right = leftLetters + 26 + keyHalfGap;
+    const int right = leftLetters + model::alphabetSize + keyHalfGap;
     grid.putText(row, right, "cipher ", Style::Label);
     grid.putText(row + 1, right, " plain ", Style::Label);
     const int rightLetters = right + 7;
-    for (std::size_t i = 0; i < 26; ++i) {
+    for (std::size_t i = 0; i < model::alphabetSize; ++i) {
         const char plainUpper = plainAlphabet[i];
         const char plain =
             plainUpper == solver::openPlace ? noLetter : model::lowerCase(plainUpper);
@@ -102,23 +102,22 @@ void drawKeywordOrderRows(const WorkbenchState& state, const solver::KeyedFit& f
 
 void drawFrequencyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     int column = 1;
-    if (grid.width() - 2 - 26 * slotWidth >= labelWidth) {
+    if (grid.width() - 2 - model::alphabetSize * slotWidth >= labelWidth) {
         grid.putText(row, column, "by count", Style::Label);
         grid.putText(row + 1, column, "English", Style::Label);
         grid.putText(row + 2, column, "count", Style::Label);
         column += labelWidth;
     }
     const char cursor = cursorLetter(state);
-    for (int rank = 0; rank < 26; ++rank) {
-        const int letter = state.statistics.letterOrder[static_cast<std::size_t>(rank)];
+    for (int rank = 0; rank < model::alphabetSize; ++rank) {
+        const int letter = state.statistics.letterOrder[rank];
         const int slot = column + rank * slotWidth;
         const char cipher = static_cast<char>('A' + letter);
         grid.put(row, slot + slotWidth - 1, static_cast<char32_t>(cipher),
                  cipher == cursor ? Style::Cursor : Style::Cipher);
         grid.put(row + 1, slot + slotWidth - 1,
                  static_cast<char32_t>(model::englishLetterOrder[rank]), Style::Plain);
-        const std::string count =
-            shortCount(state.statistics.sortedLetterCount[static_cast<std::size_t>(rank)]);
+        const std::string count = shortCount(state.statistics.sortedLetterCount[rank]);
         grid.putText(row + 2, slot + slotWidth - static_cast<int>(count.size()), count,
                      Style::Normal);
     }

@@ -1,10 +1,10 @@
 #include "keywright/tui/list_job.h"
 
 #include "keywright/tui/candidate_list.h"
+#include "platform/wake_pipe.h"
 
 #include <chrono>
 #include <condition_variable>
-#include <unistd.h>
 
 namespace tui {
 namespace {
@@ -92,10 +92,7 @@ std::optional<ListJobResult> ListJob::take() {
 }
 
 void ListJob::wake() const {
-    if (wakeFd_ >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &byte, 1);
-    }
+    platform::wakeUp(wakeFd_);
 }
 
 // Starts the word list read asked for, stops it on Esc, shows how far it got, and opens

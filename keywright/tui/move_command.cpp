@@ -21,7 +21,7 @@ std::optional<std::size_t> letterAtCell(const WorkbenchState& state, int row, in
         return std::nullopt;
     }
     const LayoutRow& shown = state.layout.rows[layoutRow];
-    const std::size_t offset = static_cast<std::size_t>(column - screen.textColumn);
+    const std::size_t offset = column - screen.textColumn;
     if (offset >= shown.length) {
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ std::optional<std::size_t> letterAtCell(const WorkbenchState& state, int row, in
 
 // Scrolls by a screen and puts the cursor on the first letter shown.
 void page(WorkbenchState& state, bool down) {
-    const std::size_t lines = static_cast<std::size_t>(std::max(state.screen.textLines, 1));
+    const std::size_t lines = std::max(state.screen.textLines, 1);
     const std::size_t rows = state.layout.rows.size();
     const std::size_t lastTop = rows > lines ? rows - lines : 0;
     if (down) {

@@ -2,8 +2,8 @@
 
 namespace tui {
 
-std::vector<ContradictedLetter> contradictedLetters(const Key& hand,
-                                                    const std::array<char, 26>& key) {
+std::vector<ContradictedLetter>
+contradictedLetters(const Key& hand, const std::array<char, model::alphabetSize>& key) {
     std::vector<ContradictedLetter> letters;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         if (hand[i] != noLetter && key[i] != 0 && key[i] != hand[i]) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "keywright/tui/key_edits.h"
+#include "model/letters.h"
 #include "solver/solve.h"
 
 #include <vector>
@@ -46,8 +47,8 @@ struct ReadingChoice {
 };
 
 // The hand letters of hand that key gives another plain letter.
-std::vector<ContradictedLetter> contradictedLetters(const Key& hand,
-                                                    const std::array<char, 26>& key);
+std::vector<ContradictedLetter>
+contradictedLetters(const Key& hand, const std::array<char, model::alphabetSize>& key);
 
 ReadingChoice chooseReading(const Key& hand, const solver::Reading* fixed,
                             const solver::Reading* free);

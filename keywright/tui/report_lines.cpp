@@ -2,6 +2,7 @@
 #include "keywright/tui/report_panel.h"
 #include "keywright/tui/workbench_state.h"
 #include "model/english.h"
+#include "model/letters.h"
 #include "model/report_figures.h"
 
 #include <array>
@@ -38,19 +39,19 @@ ReportPanel ideas(const WorkbenchState& state, int width) {
     const auto columns = model::ideasCandidates(model::englishFrequency, s.letterCount,
                                                 s.letterTotal, ideasTolerance, state.key);
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < model::alphabetSize; ++i) {
         std::string entry(1, static_cast<char>('A' + i));
-        const model::IdeasColumn& column = columns[static_cast<std::size_t>(i)];
+        const model::IdeasColumn& column = columns[i];
         if (column.assigned) {
             entry += " = ";
-            entry += state.key[static_cast<std::size_t>(i)];
+            entry += state.key[i];
         } else if (column.count == 0) {
             entry += "  -";
         } else {
             entry += " ";
             for (int k = 0; k < column.count; ++k) {
                 entry += ' ';
-                entry += column.candidates[static_cast<std::size_t>(k)];
+                entry += column.candidates[k];
             }
         }
         entries.push_back(entry);
@@ -63,10 +64,9 @@ ReportPanel ideas(const WorkbenchState& state, int width) {
 ReportPanel total(const WorkbenchState& state, int width) {
     const model::LetterStatistics& s = state.statistics;
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
-        entries.push_back(
-            std::string(1, static_cast<char>('A' + i)) + " " +
-            countAndPercent(s.letterCount[static_cast<std::size_t>(i)], s.letterTotal));
+    for (int i = 0; i < model::alphabetSize; ++i) {
+        entries.push_back(std::string(1, static_cast<char>('A' + i)) + " " +
+                          countAndPercent(s.letterCount[i], s.letterTotal));
     }
     return entryPanel("F2 Total: all letters in alphabetical order", nullptr, entries, width);
 }
@@ -101,8 +101,8 @@ ReportPanel ranked(const WorkbenchState& state, const RankedList& list, int widt
     }
     const auto figures = model::rankedFigures(s.*list.counts, s.*list.order, total);
     std::vector<std::string> entries;
-    for (int i = 0; i < 26; ++i) {
-        const model::RankedFigure& figure = figures[static_cast<std::size_t>(i)];
+    for (int i = 0; i < model::alphabetSize; ++i) {
+        const model::RankedFigure& figure = figures[i];
         entries.push_back(std::string(1, figure.letter) + " " +
                           countAndPercent(figure.count, total) + " " + list.english[i]);
     }
@@ -118,7 +118,7 @@ ReportPanel vowels(const WorkbenchState& state, int width) {
     ReportPanel panel{"F7 Vowels: possible consonants and vowels", {}};
     std::vector<std::string> consonants;
     for (int i = 0; i < figures.consonantCount; ++i) {
-        consonants.emplace_back(1, figures.consonants[static_cast<std::size_t>(i)]);
+        consonants.emplace_back(1, figures.consonants[i]);
     }
     std::string line = "Possible consonants:";
     for (const std::string& letter : consonants) {
@@ -132,7 +132,7 @@ ReportPanel vowels(const WorkbenchState& state, int width) {
     panel.lines.push_back("Possible vowels, how often each stands before | after a consonant:");
     std::vector<std::string> entries;
     for (int i = 0; i < figures.vowelCount; ++i) {
-        const model::VowelFigure& vowel = figures.vowels[static_cast<std::size_t>(i)];
+        const model::VowelFigure& vowel = figures.vowels[i];
         char text[64];
         std::snprintf(text, sizeof text, "%c %3lld | %3lld", vowel.letter,
                       static_cast<long long>(vowel.before), static_cast<long long>(vowel.after));
@@ -182,8 +182,7 @@ ReportPanel data() {
         for (int k = 0; k < 6; ++k) {
             char value[16];
             std::snprintf(value, sizeof value, "%7.1f",
-                          static_cast<double>(model::successiveVowelShare[static_cast<std::size_t>(
-                              row)][static_cast<std::size_t>(k)]));
+                          static_cast<double>(model::successiveVowelShare[row][k]));
             line += value;
         }
         lines.push_back(line);

@@ -28,7 +28,7 @@ ReportBox reportBox(const WorkbenchState& state) {
 std::size_t lastReportScroll(const WorkbenchState& state) {
     const ReportBox box = reportBox(state);
     const std::size_t lines = reportPanel(state, state.report, box.columns - 4).lines.size();
-    const std::size_t inside = static_cast<std::size_t>(box.inside);
+    const std::size_t inside = box.inside;
     return lines > inside ? lines - inside : 0;
 }
 

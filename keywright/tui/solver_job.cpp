@@ -1,7 +1,8 @@
 #include "keywright/tui/solver_job.h"
 
+#include "platform/wake_pipe.h"
+
 #include <algorithm>
-#include <unistd.h>
 
 namespace tui {
 
@@ -56,10 +57,7 @@ bool SolverJob::start(const std::string& text, const Key& key, const SolverWish&
             done_ = std::move(outcome);
         }
         running_ = false;
-        if (wakeFd_ >= 0) {
-            const char byte = 1;
-            [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &byte, 1);
-        }
+        platform::wakeUp(wakeFd_);
     });
     return true;
 }

@@ -49,7 +49,7 @@ std::string contradictedText(const std::string& lead,
 // sure); returns "; unsure: K=k (or v: lively)" for the status line, or nothing.
 std::string markDoubts(WorkbenchState& state, const SolverOutcome& outcome,
                        const ReadingChoice& choice, const solver::Result& result) {
-    std::array<char, 26> fixed{};
+    std::array<char, model::alphabetSize> fixed{};
     if (choice.source == ReadingSource::Fixed) {
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             fixed[i] = outcome.keyAtStart[i] == noLetter ? 0 : outcome.keyAtStart[i];
@@ -76,7 +76,7 @@ ReadingChoice chooseFrom(const SolverOutcome& outcome) {
 void applyHint(WorkbenchState& state, const SolverOutcome& outcome, const ReadingChoice& choice,
                const solver::Result& result, const std::string& timeUp) {
     const char cipher = outcome.wish.hintLetter;
-    const std::size_t at = static_cast<std::size_t>(cipher - 'A');
+    const std::size_t at = cipher - 'A';
     const char plain = choice.reading->key[at];
     if (plain == 0) {
         setStatus(state, "The solver has no letter for " + std::string(1, cipher));
@@ -141,7 +141,7 @@ void applySolverOutcome(WorkbenchState& state, const SolverOutcome& outcome) {
         applyHint(state, outcome, choice, result, timeUp);
         return;
     }
-    const std::array<char, 26>& reading = choice.reading->key;
+    const std::array<char, model::alphabetSize>& reading = choice.reading->key;
     Key after = emptyKey();
     for (std::size_t i = 0; i < after.size(); ++i) {
         after[i] = reading[i] == 0 ? noLetter : reading[i];

@@ -18,7 +18,7 @@ std::string cursorCount(const WorkbenchState& state) {
     if (cipher == 0 || statistics.letterTotal == 0) {
         return "";
     }
-    const model::Count count = statistics.letterCount[static_cast<std::size_t>(cipher - 'A')];
+    const model::Count count = statistics.letterCount[cipher - 'A'];
     char share[32];
     std::snprintf(share, sizeof share, "%.1f%%",
                   static_cast<double>(count) * 100.0 / static_cast<double>(statistics.letterTotal));

@@ -30,7 +30,7 @@ void drawText(const WorkbenchState& state, CellGrid& grid) {
                 continue;
             }
             const char cipher = cipherCapital(glyph);
-            const std::size_t index = static_cast<std::size_t>(cipher - 'A');
+            const std::size_t index = cipher - 'A';
             const char plain = shownKey[index];
             Style cipherStyle = Style::Cipher;
             Style plainStyle = plain == noLetter ? Style::Unknown : Style::Plain;

@@ -29,6 +29,8 @@ void drawText(const WorkbenchState& state, CellGrid& grid);
 void drawKeyPanel(const WorkbenchState& state, CellGrid& grid);
 void drawStatus(const WorkbenchState& state, CellGrid& grid);
 void drawCandidates(const WorkbenchState& state, CellGrid& grid);
+// The rows of words the candidate list shows at once, beside the cursor's line.
+std::size_t candidateRows(const WorkbenchState& state);
 // The word of the open candidate list shown at a screen cell, if any.
 std::optional<std::size_t> candidateAtCell(const WorkbenchState& state, int row, int column);
 void drawHelp(const WorkbenchState& state, CellGrid& grid);

@@ -1,12 +1,12 @@
 #include "keywright/tui/word_lists.h"
 
-#include "dictionary/wordlist/wordlist.h"
 #include "keywright/tui/word_pattern.h"
 #include "model/letters.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
+#include "platform/read_up_to.h"
 
 #include <array>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -17,7 +17,7 @@ namespace tui {
 namespace {
 
 constexpr std::size_t readBlock = 64 * 1024;
-constexpr char ctrlZ = 26;
+constexpr char ctrlZ = static_cast<char>(platform::dosEndOfData);
 // A line's characters kept while it is read: a longest word and blanks around it. A longer
 // line is no entry, however long it grows.
 constexpr std::size_t keptLine = 64;
@@ -157,7 +157,7 @@ std::vector<WordSet> standardWordSets(const std::filesystem::path& installedWord
 }
 
 std::optional<std::filesystem::path> findWordList(int length, const WordSet& set) {
-    const char* name = wordListName(length);
+    const char* name = model::wordListName(length);
     if (name == nullptr) {
         return std::nullopt;
     }
@@ -206,14 +206,11 @@ ListRead fittingWords(const std::filesystem::path& list, std::string_view patter
             outcome = ListRead::Stopped;
             break;
         }
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = platform::readUpTo(fd, block.data(), block.size());
         if (got <= 0) {
             break; // a read error ends the list, as its end does
         }
-        ended = !lines.take(std::string_view(block.data(), static_cast<std::size_t>(got)));
+        ended = !lines.take(std::string_view(block.data(), got));
         if (control != nullptr) {
             control->bytesRead += static_cast<std::uint64_t>(got);
         }

@@ -16,9 +16,6 @@
 
 namespace tui {
 
-constexpr int shortestListedWord = 2;
-constexpr int longestListedWord = 18;
-
 // The installed starter lists beside the program: PREFIX/share/keywright/words for a
 // program in PREFIX/bin.
 std::filesystem::path installedWordsDir(const std::filesystem::path& program);

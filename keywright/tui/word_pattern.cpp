@@ -13,7 +13,7 @@ using model::isLowerLetter;
 using model::isUpperLetter;
 
 std::size_t indexOf(char letter) {
-    return static_cast<std::size_t>(model::letterIndex(letter));
+    return model::letterIndex(letter);
 }
 
 } // namespace
@@ -53,8 +53,10 @@ bool PatternTest::fits(std::string_view entry) const {
     if (entry.size() != pattern_.size()) {
         return false;
     }
-    std::array<char, 26> chosen{};  // the plain letter this entry gives an open cipher letter
-    std::array<char, 26> takenBy{}; // the open cipher letter each plain letter went to
+    std::array<char, model::alphabetSize>
+        chosen{}; // the plain letter this entry gives an open cipher letter
+    std::array<char, model::alphabetSize>
+        takenBy{}; // the open cipher letter each plain letter went to
     for (std::size_t i = 0; i < entry.size(); ++i) {
         const char raw = entry[i];
         if (!isUpperLetter(raw) && !isLowerLetter(raw)) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "keywright/tui/key_edits.h"
+#include "model/letters.h"
 
 #include <array>
 #include <optional>
@@ -30,7 +31,8 @@ class PatternTest {
   private:
     std::string pattern_;
     Key key_;
-    std::array<bool, 26> given_{}; // plain letters the key gives some cipher letter
+    std::array<bool, model::alphabetSize>
+        given_{}; // plain letters the key gives some cipher letter
 };
 
 } // namespace tui

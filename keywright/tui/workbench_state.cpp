@@ -53,7 +53,7 @@ std::size_t cursorRow(const WorkbenchState& state) {
 }
 
 void followCursor(WorkbenchState& state) {
-    const std::size_t lines = static_cast<std::size_t>(std::max(state.screen.textLines, 1));
+    const std::size_t lines = std::max(state.screen.textLines, 1);
     const std::size_t row = cursorRow(state);
     if (row < state.top) {
         state.top = row;

@@ -12,6 +12,7 @@
 #include "keywright/tui/text_layout.h"
 #include "keywright/tui/word_lists.h"
 #include "model/letter_statistics.h"
+#include "model/letters.h"
 
 #include <array>
 #include <cstddef>
@@ -82,7 +83,7 @@ struct WorkbenchState {
     bool statusWarning = false;
     // The plain letter the solver's last reading gave each cipher letter it is unsure of (0
     // for the others); the text marks such a letter while the key still gives it that one.
-    std::array<char, 26> doubtful{};
+    std::array<char, model::alphabetSize> doubtful{};
     bool quitting = false;
     std::filesystem::path installedWords; // the starter lists' directory
     ListReading listReading;

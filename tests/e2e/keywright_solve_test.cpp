@@ -189,6 +189,11 @@ TEST(KeywrightSolve, RefusesBadInputWithOneLineAndStatusOne) {
          "keywright solve --help)\n"},
         {{"solve", "--fast", "cipher.txt"},
          "keywright solve: unknown option --fast (see keywright solve --help)\n"},
+        {{"solve", "--fast=1", "cipher.txt"},
+         "keywright solve: unknown option --fast (see keywright solve --help)\n"},
+        // After "--" an argument is a file, whatever it looks like.
+        {{"solve", "--", "--fast"},
+         "keywright solve: cannot read --fast: No such file or directory\n"},
         // Contradictory pairs, whatever the cipher letters' order.
         {{"solve", "--key", "Z=i,L=i", "cipher.txt"},
          "keywright solve: bad --key 'Z=i,L=i': Z=i and L=i give i to two cipher letters (see "

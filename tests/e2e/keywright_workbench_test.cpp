@@ -715,6 +715,13 @@ TEST(WorkbenchErrors, OneLineOnStandardErrorAndStatusOne) {
         {{"--solve-time"},
          "keywright: bad --solve-time '': give milliseconds, 1 to 3600000 (try keywright "
          "--help)\n"},
+        // The options as keywright solve takes them: a value after '=', "--" ending them.
+        {{"--solve-time=0", "puzzle.txt"},
+         "keywright: bad --solve-time '0': give milliseconds, 1 to 3600000 (try keywright "
+         "--help)\n"},
+        {{"--fresh=yes", "puzzle.txt"},
+         "keywright: option --fresh takes no value (try keywright --help)\n"},
+        {{"--", "--fresh"}, "keywright: cannot open --fresh: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         const e2e::RunResult result = e2e::runProgram(program, c.args, dir.path());

@@ -67,7 +67,7 @@ void expectSameCounts(const model::LetterStatistics& got, const model::LetterSta
 std::string everyByte() {
     std::string bytes;
     for (int c = 0; c < 256; ++c) {
-        if (c != 26) {
+        if (c != platform::dosEndOfData) {
             bytes += " a";
             bytes += static_cast<char>(c);
             bytes += " b ";

@@ -23,7 +23,7 @@ KeyTable keyOf(const std::string& entries) {
     return key;
 }
 
-const std::string blank26(26, ' ');
+const std::string blank26(model::alphabetSize, ' ');
 
 TEST(Key, AssignTakesAFreeLetterAndRefusesOneInUse) {
     const struct {

@@ -58,7 +58,7 @@ TEST(PercentFormat, RoundsToOneDecimalWithExactHalvesUp) {
 TEST(RankedFigures, LettersCountsAndSharesInTheGivenOrder) {
     model::CountArray counts{};
     model::OrderArray order{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         order[k] = static_cast<std::int16_t>(25 - k);
     }
     counts[0] = 3; // Z
@@ -134,10 +134,10 @@ TEST(EnglishTables, FrequenciesAddUpToAHundredAndKeepTheirOrder) {
     EXPECT_NEAR(sum, 100.0, 0.005);
     // The letters by their share, commonest first, are the usual English order.
     std::string byShare;
-    std::array<bool, 26> taken{};
-    for (int rank = 0; rank < 26; ++rank) {
+    std::array<bool, model::alphabetSize> taken{};
+    for (int rank = 0; rank < model::alphabetSize; ++rank) {
         int best = -1;
-        for (int k = 0; k < 26; ++k) {
+        for (int k = 0; k < model::alphabetSize; ++k) {
             if (!taken[k] &&
                 (best < 0 || model::englishFrequency[k] > model::englishFrequency[best])) {
                 best = k;

@@ -1,11 +1,13 @@
 // The reading pass, the letter statistics and the contact marking, on the worked examples.
 #include "model/letter_statistics.h"
 #include "model/text_reading.h"
+#include "platform/dos_file.h"
 #include "tests/support/temp_file.h"
 
 #include <climits>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -41,7 +43,7 @@ std::string letters(const OrderArray& order) {
 
 std::string lettersWhere(const CountArray& values) {
     std::string text;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         if (values[k] != 0) {
             text.push_back(static_cast<char>('A' + k));
         }
@@ -51,7 +53,7 @@ std::string lettersWhere(const CountArray& values) {
 
 std::string nonZero(const CountArray& values) {
     std::string text;
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         if (values[k] != 0) {
             text.push_back(static_cast<char>('A' + k));
             text.append(std::to_string(values[k]));
@@ -85,7 +87,7 @@ TEST(CipherStatistics, OneLetterWordsPunctuationAndBlankRuns) {
     EXPECT_EQ(r.textLength(), 20);
     EXPECT_EQ(r.s().singleTotal, 5);
     CountArray singles{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         singles[r.s().singleOrder[k]] = r.s().singleCount[k];
     }
     EXPECT_EQ(nonZero(singles), "A2 B1 I1 X1 ");
@@ -159,7 +161,7 @@ struct EndsCase {
 
 std::string byLetter(const CountArray& counts, const OrderArray& order) {
     CountArray alphabetical{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         alphabetical[order[k]] = counts[k];
     }
     return nonZero(alphabetical);
@@ -193,7 +195,7 @@ TEST(CipherStatistics, CountsPastSixteenBitsStayExact) {
     EXPECT_EQ(r.s().sortedLetterCount[0], 40000);
     EXPECT_EQ(r.s().letterOrder[0], 4);
     EXPECT_EQ(r.s().singleTotal, 40000);
-    EXPECT_EQ(r.s().contactTable[4][1][26], 40000);
+    EXPECT_EQ(r.s().contactTable[4][1][model::boundaryClass], 40000);
 }
 
 // Counts are 64-bit all the way through the reading pass: a contact already at the largest
@@ -222,22 +224,26 @@ TEST(CipherStatistics, AFileReadsAsItsBytesDo) {
     const std::string bytes = "Xq, ZZ\r\nA\rB\x1a"
                               "CD";
     dir.write("Puzzle.TXT", bytes);
-    model::TextReading fromFile;
-    ASSERT_EQ(model::readTextFile(dir.file("puzzle.txt").c_str(), fromFile),
-              model::FileReadOutcome::Read);
-    const model::TextReading fromBytes = model::readText(bytes);
-    EXPECT_EQ(fromFile.cipherText, "XQ, ZZ AB");
-    EXPECT_EQ(fromFile.cipherText, fromBytes.cipherText);
-    EXPECT_EQ(fromFile.plainText, "  ,      ");
-    EXPECT_EQ(fromFile.statistics.letterCount, fromBytes.statistics.letterCount);
-    EXPECT_EQ(fromFile.statistics.contactTable, fromBytes.statistics.contactTable);
-    EXPECT_EQ(fromFile.statistics.letterTotal, 6);
+    // The name in another case, as the workbench opens it.
+    const auto file = std::make_unique<platform::DosFile>();
+    ASSERT_TRUE(platform::dosOpenRead(*file, dir.file("puzzle.txt").c_str()));
+    std::string cipher(64, '\0');
+    std::string plainText(64, '\0');
+    model::TextLayout layout{cipher.data(), plainText.data(), cipher.size()};
+    model::LetterStatistics fromFile = model::emptyStatistics();
+    model::readOpenFile(*file, layout, fromFile);
+    model::finishStatistics(fromFile);
+    platform::dosClose(*file);
+    cipher.resize(layout.length);
+    plainText.resize(layout.length);
 
-    model::TextReading untouched;
-    untouched.cipherText = "kept";
-    EXPECT_EQ(model::readTextFile(dir.file("missing.txt").c_str(), untouched),
-              model::FileReadOutcome::NotOpened);
-    EXPECT_EQ(untouched.cipherText, "kept");
+    const model::TextReading fromBytes = model::readText(bytes);
+    EXPECT_EQ(cipher, "XQ, ZZ AB");
+    EXPECT_EQ(cipher, fromBytes.cipherText);
+    EXPECT_EQ(plainText, "  ,      ");
+    EXPECT_EQ(fromFile.letterCount, fromBytes.statistics.letterCount);
+    EXPECT_EQ(fromFile.contactTable, fromBytes.statistics.contactTable);
+    EXPECT_EQ(fromFile.letterTotal, 6);
 }
 
 TEST(CipherStatistics, EmptyFileLeavesEverythingZero) {
@@ -260,15 +266,15 @@ TEST_P(QuickSortOrder, LeavesEqualCountsInItsOwnOrder) {
     const SortCase& c = GetParam();
     CountArray values = c.counts;
     OrderArray order{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         order[k] = static_cast<std::int16_t>(k);
     }
-    model::sortAscending(values.data(), order.data(), 26);
+    model::sortAscending(values.data(), order.data(), model::alphabetSize);
     if (c.reversed) {
         model::reverseOrder(values, order);
     }
     EXPECT_EQ(letters(order), c.expectedOrder);
-    for (int k = 1; k < 26; ++k) {
+    for (int k = 1; k < model::alphabetSize; ++k) {
         EXPECT_TRUE(c.reversed ? values[k - 1] >= values[k] : values[k - 1] <= values[k]);
     }
 }
@@ -282,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CipherStatistics, SumCountsAddsAllTwentySix) {
     CountArray counts{};
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < model::alphabetSize; ++k) {
         counts[k] = k;
     }
     EXPECT_EQ(model::sumCounts(counts), 325);

@@ -1,9 +1,9 @@
 // The dictionary search of the model: which entries of a list fit, in which order, through
 // the iterator and through the callback, and the lists it cannot search.
-#include "dictionary/wordlist/wordlist.h"
 #include "model/key.h"
 #include "model/pattern.h"
 #include "model/word_search.h"
+#include "model/wordlist/wordlist.h"
 #include "platform/dos_file.h"
 #include "tests/support/temp_file.h"
 
@@ -227,7 +227,7 @@ std::vector<std::string> fitsReadEntryByEntry(const std::string& path, const cha
         return found;
     }
     char entry[model::entryCapacity];
-    while (readWordEntry(*list, static_cast<int>(std::strlen(pattern)), entry)) {
+    while (model::readWordEntry(*list, static_cast<int>(std::strlen(pattern)), entry)) {
         if (model::entryFits(code, entry, templ, key)) {
             found.emplace_back(entry);
         }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+namespace screen {
+
 namespace {
 
 using testing_support::attrAt;
@@ -131,3 +133,5 @@ TEST_F(ScreenTest, WritesOutsideTheGridNeverLeaveTheImage) {
 }
 
 } // namespace
+
+} // namespace screen

@@ -9,14 +9,15 @@
 
 namespace testing_support {
 
-void readStateFromText(const std::string& text, SolverState& state, const char* fileName) {
+void readStateFromText(const std::string& text, workbench::SolverState& state,
+                       const char* fileName) {
     TempDir dir;
     const std::string path = dir.write("cipher.txt", text);
-    initSolverState(state, fileName);
+    workbench::initSolverState(state, fileName);
     const auto file = std::make_unique<platform::DosFile>();
     ASSERT_TRUE(platform::dosOpenRead(*file, path.c_str()));
-    readCipherText(*file, state);
-    finishStatistics(state);
+    workbench::readCipherText(*file, state);
+    workbench::finishStatistics(state);
 }
 
 } // namespace testing_support

@@ -9,7 +9,7 @@
 namespace testing_support {
 
 // initSolverState with fileName, then the reading pass and the statistics over text.
-void readStateFromText(const std::string& text, SolverState& state,
+void readStateFromText(const std::string& text, workbench::SolverState& state,
                        const char* fileName = "puzzle.txt");
 
 } // namespace testing_support

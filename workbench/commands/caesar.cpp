@@ -7,6 +7,8 @@
 #include "workbench/core/main_screen.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 void caesarSweep(KeyTable& keyTable, const char* cipherText, char* plainText, int textLength) {
     for (int step = model::firstCaesarStep; step <= model::lastCaesarStep; ++step) {
         keyTable = model::caesarKey(step);
@@ -24,3 +26,5 @@ LoopStep runCaesar(SolverState& state) {
     forgetSelection(state);
     return LoopStep::Continue;
 }
+
+} // namespace workbench

@@ -4,6 +4,8 @@
 #include "workbench/commands/key_editing.h"
 #include "workbench/core/main_screen.h"
 
+namespace workbench {
+
 void clearKey(KeyTable& keyTable, char* plainText, int textLength, char& selectedCipher,
               char& selectedPlain) {
     model::clearKeyTable(keyTable);
@@ -18,3 +20,5 @@ LoopStep runClear(SolverState& state) {
              state.selectedPlain);
     return LoopStep::Continue;
 }
+
+} // namespace workbench

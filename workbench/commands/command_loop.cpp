@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace workbench {
+
 namespace {
 
 constexpr int fileNameRow = 19;
@@ -23,7 +25,7 @@ void showFileName(const char* fileName) {
     const std::size_t length = std::strlen(fileName);
     const int shown = length < static_cast<std::size_t>(room) ? static_cast<int>(length) : room;
     if (shown > 0) {
-        putChars(fileNameRow, fileNameColumn, fileName, attribute::highlight, shown);
+        screen::putChars(fileNameRow, fileNameColumn, fileName, attribute::highlight, shown);
     }
 }
 
@@ -40,17 +42,19 @@ void endReport(SolverState& state) {
 } // namespace
 
 CommandCode commandPrompt(const char* fileName) {
-    putString(fileNameRow, 1, "CIPHER TEXT FILE :", attribute::normal);
+    screen::putString(fileNameRow, 1, "CIPHER TEXT FILE :", attribute::normal);
     showFileName(fileName);
-    putString(firstMenuRow, 1,
-              "F1 Ideas   F2 Total   F3 All      F4 First   F5 Last     F6 Single   F7 Vowels",
-              attribute::highlight);
-    putString(secondMenuRow, 1,
-              "F8 Data    F9 Match   F0 Select   S1 QUIT    S2 Caesar   S3 Clear    S4 Save",
-              attribute::highlight);
+    screen::putString(
+        firstMenuRow, 1,
+        "F1 Ideas   F2 Total   F3 All      F4 First   F5 Last     F6 Single   F7 Vowels",
+        attribute::highlight);
+    screen::putString(
+        secondMenuRow, 1,
+        "F8 Data    F9 Match   F0 Select   S1 QUIT    S2 Caesar   S3 Clear    S4 Save",
+        attribute::highlight);
     blankLine(commandRow);
-    putString(commandRow, 1, "Command ?", attribute::normal);
-    setCursor(commandRow, promptColumn);
+    screen::putString(commandRow, 1, "Command ?", attribute::normal);
+    screen::setCursor(commandRow, promptColumn);
     return readCommandKey();
 }
 
@@ -69,3 +73,5 @@ void runCommandLoop(SolverState& state) {
         }
     }
 }
+
+} // namespace workbench

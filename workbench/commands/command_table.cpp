@@ -1,5 +1,7 @@
 #include "workbench/commands/command_table.h"
 
+namespace workbench {
+
 namespace {
 
 constexpr Command commands[] = {
@@ -34,3 +36,5 @@ void forgetSelection(SolverState& state) {
     state.selectedCipher = ' ';
     state.selectedPlain = ' ';
 }
+
+} // namespace workbench

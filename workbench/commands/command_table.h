@@ -5,6 +5,8 @@
 #include "workbench/core/keys.h"
 #include "workbench/core/solver_state.h"
 
+namespace workbench {
+
 enum class LoopStep { Continue, Quit };
 // What the loop does once a command has run: nothing more, or (after a report, which has
 // taken the whole screen) wait for any key and draw the main screen again.
@@ -38,3 +40,5 @@ LoopStep runSave(SolverState& state);
 // The selection (the pair of the last Select) forgotten, so that a later redraw keeps the
 // key as it is.
 void forgetSelection(SolverState& state);
+
+} // namespace workbench

@@ -2,7 +2,11 @@
 #include "workbench/commands/command_table.h"
 #include "workbench/reports/reference_data.h"
 
+namespace workbench {
+
 LoopStep runData(SolverState&) {
     showReferenceData();
     return LoopStep::Continue;
 }
+
+} // namespace workbench

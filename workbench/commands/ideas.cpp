@@ -3,6 +3,8 @@
 #include "workbench/commands/command_table.h"
 #include "workbench/reports/suggestions.h"
 
+namespace workbench {
+
 namespace {
 // How far a cipher letter's share may be from a plain letter's, in per cent.
 constexpr double ideasTolerance = 1.0;
@@ -14,3 +16,5 @@ LoopStep runIdeas(SolverState& state) {
                     "SUGGESTIONS FOR REMAINING LETTERS.");
     return LoopStep::Continue;
 }
+
+} // namespace workbench

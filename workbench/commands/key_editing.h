@@ -4,6 +4,8 @@
 
 #include "workbench/core/solver_state.h"
 
+namespace workbench {
+
 // Asks for a cipher letter and a plain letter (or a blank) on the command line until the
 // plain letter is free, then puts the pair into keyTable and notes it as the selection.
 void selectLetters(char& selectedCipher, char& selectedPlain, KeyTable& keyTable);
@@ -19,3 +21,5 @@ void caesarSweep(KeyTable& keyTable, const char* cipherText, char* plainText, in
 // Appends the decipherment as one line to solution.sln; false (after showing a notice and
 // waiting for a key) when the line could not be saved.
 bool saveSolution(const char* plainText, int textLength);
+
+} // namespace workbench

@@ -3,6 +3,8 @@
 #include "workbench/commands/command_table.h"
 #include "workbench/match/match_command.h"
 
+namespace workbench {
+
 LoopStep runMatch(SolverState& state) {
     char patternText[model::patternBufferSize] = {};
     if (matchCommand(patternText, static_cast<int>(model::longestPattern), state.cipherText.data(),
@@ -11,3 +13,5 @@ LoopStep runMatch(SolverState& state) {
     }
     return LoopStep::Continue;
 }
+
+} // namespace workbench

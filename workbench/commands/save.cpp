@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace workbench {
+
 namespace {
 
 bool appendLine(const char* plainText, int textLength) {
@@ -35,3 +37,5 @@ LoopStep runSave(SolverState& state) {
     saveSolution(state.plainText.data(), state.textLength);
     return LoopStep::Continue;
 }
+
+} // namespace workbench

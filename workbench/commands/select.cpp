@@ -10,6 +10,8 @@
 #include "workbench/core/main_screen.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 namespace {
 constexpr int cipherPromptColumn = 1;
 constexpr int cipherLetterColumn = 17;
@@ -20,8 +22,8 @@ constexpr int alreadyUsedLetterColumn = 14;
 
 void reportAlreadyUsed(char letter) {
     blankLine(commandRow);
-    putString(commandRow, 1, "Already used", attribute::normal);
-    setCursor(commandRow, alreadyUsedLetterColumn);
+    screen::putString(commandRow, 1, "Already used", attribute::normal);
+    screen::setCursor(commandRow, alreadyUsedLetterColumn);
     platform::consolePutChar(letter);
     platform::consolePutChar('\a');
 }
@@ -29,13 +31,13 @@ void reportAlreadyUsed(char letter) {
 void selectLetters(char& selectedCipher, char& selectedPlain, KeyTable& keyTable) {
     for (;;) {
         blankLine(commandRow);
-        putString(commandRow, cipherPromptColumn, "Cipher letter ?", attribute::highlight);
-        setCursor(commandRow, cipherLetterColumn);
+        screen::putString(commandRow, cipherPromptColumn, "Cipher letter ?", attribute::highlight);
+        screen::setCursor(commandRow, cipherLetterColumn);
         const char cipherLetter = readLetter();
         platform::consolePutChar(cipherLetter);
-        setCursor(commandRow, plainPromptColumn);
-        putString(commandRow, plainPromptColumn, "Text letter ?", attribute::highlight);
-        setCursor(commandRow, plainLetterColumn);
+        screen::setCursor(commandRow, plainPromptColumn);
+        screen::putString(commandRow, plainPromptColumn, "Text letter ?", attribute::highlight);
+        screen::setCursor(commandRow, plainLetterColumn);
         const char textLetter = readLetterOrBlank();
         platform::consolePutChar(textLetter);
         // A letter already in the key is refused, even for the cipher letter that has it.
@@ -61,3 +63,5 @@ LoopStep runSelect(SolverState& state) {
     showKeyAndPlain(state.keyTable, state.textLength, state.plainText.data());
     return LoopStep::Continue;
 }
+
+} // namespace workbench

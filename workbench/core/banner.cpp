@@ -4,6 +4,8 @@
 #include "workbench/core/lines.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 namespace {
 
 // A centred line of the banner: its row, text and attribute.
@@ -45,7 +47,7 @@ constexpr const char* appealLines[6] = {
 } // namespace
 
 void showAppeal(int firstRow) {
-    putString(firstRow, 0, appealFirst, attribute::normal);
+    screen::putString(firstRow, 0, appealFirst, attribute::normal);
     // The rows of the centred lines below the first, a blank row after the third.
     const int offsets[6] = {2, 3, 4, 6, 7, 8};
     for (int k = 0; k < 6; ++k) {
@@ -63,8 +65,10 @@ void showBanner() {
 }
 
 void showClosingScreen() {
-    clearScreen();
+    screen::clearScreen();
     centreLine(closingLineRow, "Done!             .....             Whew!", attribute::normal);
     showAppeal(closingAppealRow);
-    setCursor(closingCursorRow, 0);
+    screen::setCursor(closingCursorRow, 0);
 }
+
+} // namespace workbench

@@ -2,6 +2,8 @@
 
 #include "model/text_reading.h"
 
+namespace workbench {
+
 void readCipherText(platform::DosFile& file, SolverState& state) {
     model::TextLayout layout{state.cipherText.data(), state.plainText.data(), textCapacity};
     model::readOpenFile(file, layout, state.statistics);
@@ -12,3 +14,5 @@ void readCipherText(platform::DosFile& file, SolverState& state) {
 void finishStatistics(SolverState& state) {
     model::finishStatistics(state.statistics);
 }
+
+} // namespace workbench

@@ -4,6 +4,8 @@
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 
+namespace workbench {
+
 namespace {
 
 namespace scancode = platform::scancode;
@@ -112,3 +114,5 @@ FieldKey readFieldKey() {
     }
     return {FieldKeyKind::Other, '\0'};
 }
+
+} // namespace workbench

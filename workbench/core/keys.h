@@ -2,6 +2,8 @@
 // the letter reads, the single-byte answers and waits, and the keys of a typed field.
 #pragma once
 
+namespace workbench {
+
 // A command key's code: '1'..'9' and '0' for F1..F10, '~' for Shift-F1 (quit), 'a', 'b',
 // 'c' for Shift-F2..Shift-F4.
 using CommandCode = char;
@@ -30,3 +32,5 @@ struct FieldKey {
 // Waits for one key at a field; a key with an extended code is read whole (its scan byte is
 // never taken for a key of its own).
 FieldKey readFieldKey();
+
+} // namespace workbench

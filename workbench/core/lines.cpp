@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace workbench {
+
 namespace {
 constexpr char blanks78[] =
     "                                                                              ";
@@ -14,26 +16,26 @@ constexpr int centreColumn = 40;
 } // namespace
 
 void showTypingCursor() {
-    setCursorShape(6, 13);
+    screen::setCursorShape(6, 13);
 }
 
 void showWaitingCursor() {
-    setCursorShape(13, 13);
+    screen::setCursorShape(13, 13);
 }
 
 void blankLine(int row) {
-    putString(row, firstInsideColumn, blanks78, attribute::normal);
+    screen::putString(row, firstInsideColumn, blanks78, attribute::normal);
 }
 
 void centreLine(int row, const char* text, int attribute) {
     blankLine(row);
     const int length = static_cast<int>(std::strlen(text));
-    putString(row, centreColumn - length / 2, text, attribute);
+    screen::putString(row, centreColumn - length / 2, text, attribute);
 }
 
 void clearHome() {
-    clearScreen();
-    setCursor(0, 0);
+    screen::clearScreen();
+    screen::setCursor(0, 0);
 }
 
 void waitAnyKey() {
@@ -49,3 +51,5 @@ void showNoticeAndWait(const char* notice) {
     readKeyByte();
     showTypingCursor();
 }
+
+} // namespace workbench

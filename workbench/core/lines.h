@@ -2,6 +2,8 @@
 // cursor shapes.
 #pragma once
 
+namespace workbench {
+
 void blankLine(int row);
 void centreLine(int row, const char* text, int attribute);
 void clearHome();
@@ -14,3 +16,5 @@ void showNoticeAndWait(const char* notice);
 // while it shows a message or waits for any key (line 13 alone).
 void showTypingCursor();
 void showWaitingCursor();
+
+} // namespace workbench

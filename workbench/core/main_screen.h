@@ -5,6 +5,8 @@
 
 #include "workbench/core/solver_state.h"
 
+namespace workbench {
+
 void drawFrame();
 // The frame, the fixed texts of the key area and the cipher text; no key and no
 // decipherment.
@@ -16,3 +18,5 @@ void showClearedKey(const KeyTable& keyTable, int textLength, const char* plainT
 // drawCipherScreen, then showKeyAndPlain.
 void redrawMainScreen(const char* cipherText, int textLength, const KeyTable& keyTable,
                       const char* plainText);
+
+} // namespace workbench

@@ -2,6 +2,8 @@
 // screens share, and the two cursor shapes.
 #pragma once
 
+namespace workbench {
+
 namespace attribute {
 constexpr int normal = 7;        // light grey on black
 constexpr int highlight = 10;    // light green: frame, key letters, decipherment, menu
@@ -16,3 +18,5 @@ constexpr int lastColumn = 79;
 // The main screen's frame leaves columns 1..78 inside it.
 constexpr int firstInsideColumn = 1;
 constexpr int lastInsideColumn = 78;
+
+} // namespace workbench

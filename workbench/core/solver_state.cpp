@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace workbench {
+
 void initSolverState(SolverState& state, const char* argument) {
     state = SolverState{};
     if (argument != nullptr) {
@@ -17,3 +19,5 @@ void initSolverState(SolverState& state, const char* argument) {
     state.selectedCipher = ' ';
     state.selectedPlain = ' ';
 }
+
+} // namespace workbench

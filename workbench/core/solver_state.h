@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+namespace workbench {
+
 constexpr int textCapacity = 468;
 constexpr int fileNameCapacity = 4096;
 
@@ -28,3 +30,5 @@ struct SolverState {
 
 // Sets every field to its initial value; fileName takes the argument (cut at its capacity).
 void initSolverState(SolverState& state, const char* argument);
+
+} // namespace workbench

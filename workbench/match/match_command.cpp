@@ -6,6 +6,8 @@
 #include "workbench/match/match_offers.h"
 #include "workbench/match/pattern_entry.h"
 
+namespace workbench {
+
 bool matchCommand(char* patternText, int maxLength, const char* cipherText, char* plainText,
                   KeyTable& keyTable, int textLength) {
     if (!promptForPattern(patternText, maxLength)) {
@@ -21,3 +23,5 @@ bool matchCommand(char* patternText, int maxLength, const char* cipherText, char
     redrawMainScreen(cipherText, textLength, keyTable, plainText);
     return outcome == MatchOutcome::Accepted;
 }
+
+} // namespace workbench

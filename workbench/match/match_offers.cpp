@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+namespace workbench {
+
 namespace {
 
 constexpr int trialCapacity = textCapacity;
@@ -75,3 +77,5 @@ MatchOutcome searchDictionary(const char* pattern, const char* cipherText, char*
     model::closeSearch(*search);
     return outcome;
 }
+
+} // namespace workbench

@@ -4,6 +4,8 @@
 
 #include "workbench/core/solver_state.h"
 
+namespace workbench {
+
 enum class OfferAnswer { End, Accept, Continue };
 enum class MatchOutcome {
     NoList,  // no list for the pattern's length could be opened; the screen is untouched
@@ -20,3 +22,5 @@ MatchOutcome searchDictionary(const char* pattern, const char* cipherText, char*
 // accepts (the trial goes into keyTable and plainText), any other key ends.
 OfferAnswer offerMatch(const char* cipherText, char* plainText, int textLength, const char* entry,
                        KeyTable& keyTable, const char* pattern);
+
+} // namespace workbench

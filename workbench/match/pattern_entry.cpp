@@ -7,6 +7,8 @@
 #include "workbench/core/lines.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 namespace {
 
 constexpr char dashes[] = "-------------------";
@@ -22,7 +24,7 @@ void ringBell() {
 
 bool promptForPattern(char* patternText, int maxLength) {
     blankLine(commandRow);
-    putString(commandRow, 1, "Enter pattern to match", attribute::normal);
+    screen::putString(commandRow, 1, "Enter pattern to match", attribute::normal);
     return readLetterField(commandRow, patternColumn, maxLength, shortestPattern, patternText);
 }
 
@@ -30,8 +32,8 @@ bool readLetterField(int row, int column, int width, int minimum, char* buffer) 
     if (width > fieldMax) {
         width = fieldMax;
     }
-    putChars(row, column, dashes, attribute::normal, width);
-    setCursor(row, column);
+    screen::putChars(row, column, dashes, attribute::normal, width);
+    screen::setCursor(row, column);
     int n = 0;
     bool complete = false;
     while (!complete) {
@@ -75,3 +77,5 @@ bool readLetterField(int row, int column, int width, int minimum, char* buffer) 
     buffer[width] = '\0';
     return true;
 }
+
+} // namespace workbench

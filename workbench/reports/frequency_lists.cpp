@@ -7,6 +7,8 @@
 #include "workbench/core/lines.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 namespace {
 
 constexpr int headingRow = 0;
@@ -33,10 +35,10 @@ int drawEntry(int entry, char letter, model::Count count, model::Count total) {
     const int row = entryRow(entry);
     const int base = entryBase(entry);
     const char letterText[1] = {letter};
-    putString(row, base, "No of", attribute::normal);
-    putChars(row, base + letterColumn, letterText, attribute::highlight, 1);
-    putString(row, base + equalsColumn, "'s =", attribute::normal);
-    setCursor(row, base + numberColumn);
+    screen::putString(row, base, "No of", attribute::normal);
+    screen::putChars(row, base + letterColumn, letterText, attribute::highlight, 1);
+    screen::putString(row, base + equalsColumn, "'s =", attribute::normal);
+    screen::setCursor(row, base + numberColumn);
     char text[64];
     int length = model::formatCountAndPercent(text, sizeof text, count, total);
     if (length > maxNumberText) {
@@ -79,7 +81,9 @@ void showRankedCounts(const model::CountArray& counts, const model::OrderArray& 
         const int end = drawEntry(i, figures[i].letter, figures[i].count, total);
         const int standard = entryBase(i) + standardColumn;
         // A count wide enough to reach the standard-order column pushes the letter after it.
-        putChars(entryRow(i), end < standard ? standard : end, &standardOrder[i],
-                 attribute::highlight, 1);
+        screen::putChars(entryRow(i), end < standard ? standard : end, &standardOrder[i],
+                         attribute::highlight, 1);
     }
 }
+
+} // namespace workbench

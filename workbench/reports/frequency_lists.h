@@ -4,6 +4,8 @@
 
 #include "model/letter_statistics.h"
 
+namespace workbench {
+
 // "No of X's = count (percent%)" for A..Z in two halves of 13 rows, under the heading.
 void showAlphabeticalCounts(const model::CountArray& counts, model::Count total,
                             const char* heading);
@@ -12,3 +14,5 @@ void showAlphabeticalCounts(const model::CountArray& counts, model::Count total,
 // and waits for a key.
 void showRankedCounts(const model::CountArray& counts, const model::OrderArray& order,
                       model::Count total, const char* standardOrder, const char* heading);
+
+} // namespace workbench

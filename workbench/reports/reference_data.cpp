@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace workbench {
+
 namespace {
 
 constexpr int twoLetterTitleRow = 0;
@@ -38,8 +40,8 @@ std::string wordRow(const std::array<const char*, N>& words, std::size_t first, 
 template <std::size_t N>
 void showWordRows(int firstRow, const std::array<const char*, N>& words, std::size_t perRow) {
     for (std::size_t first = 0, row = 0; first < N; first += perRow, ++row) {
-        putString(firstRow + static_cast<int>(row), 0, wordRow(words, first, perRow).c_str(),
-                  attribute::highlight);
+        screen::putString(firstRow + static_cast<int>(row), 0,
+                          wordRow(words, first, perRow).c_str(), attribute::highlight);
     }
 }
 
@@ -49,17 +51,17 @@ void showShapes() {
         line += "  ";
         line += shape;
     }
-    putString(shapesRow, 0, line.c_str(), attribute::normal);
+    screen::putString(shapesRow, 0, line.c_str(), attribute::normal);
 }
 
 void showVowelTable() {
-    putString(vowelTitleRow, 0, "Successive Vowel Frequency Table", attribute::normal);
+    screen::putString(vowelTitleRow, 0, "Successive Vowel Frequency Table", attribute::normal);
     std::string header;
     for (int k = 0; k < 6; ++k) {
         header += "      ";
         header += model::tableVowels[k];
     }
-    putString(vowelHeaderRow, 0, header.c_str(), attribute::normal);
+    screen::putString(vowelHeaderRow, 0, header.c_str(), attribute::normal);
     for (int first = 0; first < 6; ++first) {
         std::string row(1, model::tableVowels[first]);
         for (const float share : model::successiveVowelShare[first]) {
@@ -67,7 +69,7 @@ void showVowelTable() {
             std::snprintf(cell, sizeof cell, "%7.1f", static_cast<double>(share));
             row += cell;
         }
-        putString(firstVowelRow + first, 0, row.c_str(), attribute::highlight);
+        screen::putString(firstVowelRow + first, 0, row.c_str(), attribute::highlight);
     }
 }
 
@@ -75,12 +77,16 @@ void showVowelTable() {
 
 void showReferenceData() {
     clearHome();
-    putString(twoLetterTitleRow, 0,
-              "The commonest TWO letter words (in order of appearance) are :", attribute::normal);
+    screen::putString(
+        twoLetterTitleRow, 0,
+        "The commonest TWO letter words (in order of appearance) are :", attribute::normal);
     showWordRows(firstTwoLetterRow, model::commonTwoLetterWords, twoLetterWordsPerRow);
     showShapes();
-    putString(threeLetterTitleRow, 0,
-              "The commonest THREE letter words (in order of appearance) are :", attribute::normal);
+    screen::putString(
+        threeLetterTitleRow, 0,
+        "The commonest THREE letter words (in order of appearance) are :", attribute::normal);
     showWordRows(firstThreeLetterRow, model::commonThreeLetterWords, threeLetterWordsPerRow);
     showVowelTable();
 }
+
+} // namespace workbench

@@ -1,4 +1,8 @@
 // The fixed screen of reference tables.
 #pragma once
 
+namespace workbench {
+
 void showReferenceData();
+
+} // namespace workbench

@@ -5,6 +5,8 @@
 #include "workbench/core/lines.h"
 #include "workbench/core/screen_layout.h"
 
+namespace workbench {
+
 namespace {
 
 constexpr int headingRow = 0;
@@ -16,9 +18,9 @@ constexpr int columnWidth = 3;
 
 } // namespace
 
-void showSuggestions(const std::array<float, 26>& frequency, const model::CountArray& letterCount,
-                     model::Count letterTotal, double tolerance, const model::KeyTable& keyTable,
-                     const char* heading) {
+void showSuggestions(const std::array<float, model::alphabetSize>& frequency,
+                     const model::CountArray& letterCount, model::Count letterTotal,
+                     double tolerance, const model::KeyTable& keyTable, const char* heading) {
     clearHome();
     centreLine(headingRow, heading, attribute::normal);
     showWaitingCursor();
@@ -27,15 +29,17 @@ void showSuggestions(const std::array<float, 26>& frequency, const model::CountA
     for (int i = 0; i < model::letterCountSize; ++i) {
         const int column = columnWidth * i;
         const char cipher = static_cast<char>('A' + i);
-        putChars(letterRow, column, &cipher, attribute::normal, 1);
+        screen::putChars(letterRow, column, &cipher, attribute::normal, 1);
         if (columns[i].assigned) {
-            putString(assignedRow, column, "*", attribute::highlight);
+            screen::putString(assignedRow, column, "*", attribute::highlight);
             continue;
         }
         const int shown = lastSuggestionRow - firstSuggestionRow + 1;
         for (int k = 0; k < columns[i].count && k < shown; ++k) {
-            putChars(firstSuggestionRow + k, column, &columns[i].candidates[k],
-                     attribute::highlight, 1);
+            screen::putChars(firstSuggestionRow + k, column, &columns[i].candidates[k],
+                             attribute::highlight, 1);
         }
     }
 }
+
+} // namespace workbench

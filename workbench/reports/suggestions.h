@@ -6,8 +6,12 @@
 
 #include <array>
 
+namespace workbench {
+
 // Each cipher letter A..Z in a column of its own: '*' under a letter in the key, otherwise
 // its Ideas candidates (as many as rows 4..22 hold).
-void showSuggestions(const std::array<float, 26>& frequency, const model::CountArray& letterCount,
-                     model::Count letterTotal, double tolerance, const model::KeyTable& keyTable,
-                     const char* heading);
+void showSuggestions(const std::array<float, model::alphabetSize>& frequency,
+                     const model::CountArray& letterCount, model::Count letterTotal,
+                     double tolerance, const model::KeyTable& keyTable, const char* heading);
+
+} // namespace workbench

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace workbench {
+
 namespace {
 
 constexpr int consonantRow = 0;
@@ -22,8 +24,8 @@ constexpr int screenWidth = lastColumn + 1;
 void drawVowel(int entry, const model::VowelFigure& vowel) {
     const int row = vowelFirstRow + entry % rowsPerColumn;
     const int offset = entry < rowsPerColumn ? 0 : secondColumnOffset;
-    putChars(row, offset + letterColumn, &vowel.letter, attribute::highlight, 1);
-    setCursor(row, offset + countsColumn);
+    screen::putChars(row, offset + letterColumn, &vowel.letter, attribute::highlight, 1);
+    screen::setCursor(row, offset + countsColumn);
     char text[64];
     int length =
         std::snprintf(text, sizeof text, "%3lld | %3lld", static_cast<long long>(vowel.before),
@@ -51,13 +53,15 @@ void showVowelSeparation(const model::CountArray& markedLetter,
     const model::VowelSeparation figures =
         model::vowelSeparation(markedLetter, beforeMarked, afterMarked);
     clearHome();
-    putString(consonantRow, 0, "Possible CONSONANTS :", attribute::highlight);
-    setCursor(consonantRow, consonantListColumn);
+    screen::putString(consonantRow, 0, "Possible CONSONANTS :", attribute::highlight);
+    screen::setCursor(consonantRow, consonantListColumn);
     for (int i = 0; i < figures.consonantCount; ++i) {
         platform::consolePrintf("%c ", figures.consonants[i]);
     }
-    putString(vowelFirstRow, 0, "Possible VOWELS     :", attribute::highlight);
+    screen::putString(vowelFirstRow, 0, "Possible VOWELS     :", attribute::highlight);
     for (int i = 0; i < figures.vowelCount; ++i) {
         drawVowel(i, figures.vowels[i]);
     }
 }
+
+} // namespace workbench

@@ -3,6 +3,10 @@
 
 #include "model/letter_statistics.h"
 
+namespace workbench {
+
 void showVowelSeparation(const model::CountArray& markedLetter,
                          const model::CountArray& beforeMarked,
                          const model::CountArray& afterMarked);
+
+} // namespace workbench

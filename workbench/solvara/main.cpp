@@ -19,7 +19,7 @@
 
 namespace {
 
-SolverState state;
+workbench::SolverState state;
 platform::DosFile cipherFile;
 
 [[noreturn]] void usageExit() {
@@ -49,9 +49,9 @@ platform::DosFile cipherFile;
 int main(int argc, char** argv) {
     platform::resetVideo();
     platform::setConsoleMode(platform::ConsoleMode::Stream);
-    initSolverState(state, argc == 2 ? argv[1] : nullptr);
-    setCursorShape(6, 13);
-    clearHome();
+    workbench::initSolverState(state, argc == 2 ? argv[1] : nullptr);
+    screen::setCursorShape(6, 13);
+    workbench::clearHome();
     if (argc != 2) {
         usageExit();
     }
@@ -63,16 +63,16 @@ int main(int argc, char** argv) {
         platform::dosClose(cipherFile);
         return 1;
     }
-    showBanner();
+    workbench::showBanner();
     platform::presentDisplay();
     platform::startKeyWatch();
-    readCipherText(cipherFile, state);
-    finishStatistics(state);
+    workbench::readCipherText(cipherFile, state);
+    workbench::finishStatistics(state);
     platform::stopKeyWatch();
-    waitAnyKey();
-    drawCipherScreen(state.cipherText.data(), state.textLength);
-    runCommandLoop(state);
-    showClosingScreen();
+    workbench::waitAnyKey();
+    workbench::drawCipherScreen(state.cipherText.data(), state.textLength);
+    workbench::runCommandLoop(state);
+    workbench::showClosingScreen();
     platform::stopTerminal(true);
     return 0;
 }
