@@ -2,6 +2,8 @@
 // its words, and whether its spaces look like word divisions.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,7 +32,7 @@ struct CipherLayout {
     std::vector<CipherWord> words;     // distinct words, in order of first occurrence
     std::vector<CipherPair> pairs;     // distinct pairs, in order of first occurrence
     std::vector<int> wordLengths;      // the length of each word of the text, in order
-    std::array<bool, 26> present{};    // which cipher letters occur
+    std::array<bool, model::alphabetSize> present{}; // which cipher letters occur
 };
 
 CipherLayout layoutCipher(const std::string& text);

@@ -1,5 +1,6 @@
 #include "solver/crib.h"
 
+#include "model/letters.h"
 #include "solver/letters.h"
 
 #include <algorithm>
@@ -32,11 +33,12 @@ std::vector<Letter> lettersOf(std::string_view text) {
 
 // The pairs the word gives the cipher letters from first on, or false where it does not fit.
 bool fitAt(const std::vector<Letter>& letters, std::size_t first, const std::vector<int>& plain,
-           const std::array<char, 26>& key, std::array<char, 26>& pairs) {
+           const std::array<char, model::alphabetSize>& key,
+           std::array<char, model::alphabetSize>& pairs) {
     pairs.fill(0);
-    std::array<int, 26> cipherOf;
+    std::array<int, model::alphabetSize> cipherOf;
     cipherOf.fill(-1);
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (key[c] != 0) {
             cipherOf[static_cast<std::size_t>(key[c] - 'a')] = static_cast<int>(c);
         }
@@ -60,7 +62,8 @@ bool fitAt(const std::vector<Letter>& letters, std::size_t first, const std::vec
 } // namespace
 
 std::vector<CribPlace> cribPlaces(std::string_view text, std::string_view word,
-                                  const std::array<char, 26>& key, bool undivided) {
+                                  const std::array<char, model::alphabetSize>& key,
+                                  bool undivided) {
     std::vector<int> plain;
     for (const char c : word) {
         if (letterIndex(c) < 0) {
@@ -97,7 +100,8 @@ std::vector<CribPlace> cribPlaces(std::string_view text, std::string_view word,
     return places;
 }
 
-std::array<char, 26> withCrib(std::array<char, 26> key, const CribPlace& place) {
+std::array<char, model::alphabetSize> withCrib(std::array<char, model::alphabetSize> key,
+                                               const CribPlace& place) {
     for (std::size_t c = 0; c < key.size(); ++c) {
         if (place.pairs[c] != 0) {
             key[c] = place.pairs[c];

@@ -3,6 +3,8 @@
 // the text has no word divisions) that the key so far does not contradict.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,9 +14,10 @@
 namespace solver {
 
 struct CribPlace {
-    std::size_t offset = 0;       // where the cipher letters start in the text (bytes)
-    std::size_t length = 0;       // how many bytes they span
-    std::array<char, 26> pairs{}; // the plain letter the crib gives each cipher letter, or 0
+    std::size_t offset = 0; // where the cipher letters start in the text (bytes)
+    std::size_t length = 0; // how many bytes they span
+    std::array<char, model::alphabetSize>
+        pairs{}; // the plain letter the crib gives each cipher letter, or 0
 };
 
 // Every place where word (letters of either case; nothing else) fits the text under key (a
@@ -23,9 +26,10 @@ struct CribPlace {
 // or is open with that plain letter given to no other cipher letter. Places giving the same
 // pairs are given once, the first. An empty word fits nowhere.
 std::vector<CribPlace> cribPlaces(std::string_view text, std::string_view word,
-                                  const std::array<char, 26>& key, bool undivided);
+                                  const std::array<char, model::alphabetSize>& key, bool undivided);
 
 // The key with the crib's pairs added.
-std::array<char, 26> withCrib(std::array<char, 26> key, const CribPlace& place);
+std::array<char, model::alphabetSize> withCrib(std::array<char, model::alphabetSize> key,
+                                               const CribPlace& place);
 
 } // namespace solver

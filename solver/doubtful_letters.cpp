@@ -1,5 +1,6 @@
 #include "solver/doubtful_letters.h"
 
+#include "model/letters.h"
 #include "solver/cipher_layout.h"
 #include "solver/key_search.h"
 #include "solver/letters.h"
@@ -15,11 +16,11 @@ namespace {
 
 // The reading's key as a permutation: the letters it gives, the cipher letters not in the
 // text given the plain letters left over, in alphabet order.
-Key fullKey(const std::array<char, 26>& key) {
+Key fullKey(const std::array<char, model::alphabetSize>& key) {
     Key full{};
-    std::array<bool, 26> taken{};
-    std::array<bool, 26> given{};
-    for (std::size_t c = 0; c < 26; ++c) {
+    std::array<bool, model::alphabetSize> taken{};
+    std::array<bool, model::alphabetSize> given{};
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         const int plain = letterIndex(key[c]);
         if (plain >= 0 && !taken[static_cast<std::size_t>(plain)]) {
             full[c] = static_cast<std::uint8_t>(plain);
@@ -28,7 +29,7 @@ Key fullKey(const std::array<char, 26>& key) {
         }
     }
     std::size_t next = 0;
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (!given[c]) {
             while (taken[next]) {
                 ++next;
@@ -121,7 +122,8 @@ std::string undividedWordWith(const LanguageModel& model, const CipherLayout& la
 // nearest.
 std::vector<std::pair<int, int>> swapsToScore(const LanguageModel& model,
                                               const CipherLayout& layout, const Key& reading,
-                                              const std::array<int, 26>& pinned, bool undivided) {
+                                              const std::array<int, model::alphabetSize>& pinned,
+                                              bool undivided) {
     std::vector<std::pair<int, int>> swaps = movablePairs(layout, pinned);
     if (!undivided || swaps.size() <= splitScoredSwaps) {
         return swaps;
@@ -142,12 +144,11 @@ std::vector<std::pair<int, int>> swapsToScore(const LanguageModel& model,
 }
 
 // For each cipher letter of the text, the cheapest of the swapped readings that change it.
-std::array<Nearest, 26> nearestReadings(const LanguageModel& model, const CipherLayout& layout,
-                                        const Key& reading,
-                                        const std::vector<std::pair<int, int>>& swaps,
-                                        bool undivided) {
+std::array<Nearest, model::alphabetSize>
+nearestReadings(const LanguageModel& model, const CipherLayout& layout, const Key& reading,
+                const std::vector<std::pair<int, int>>& swaps, bool undivided) {
     const int base = readingCost(model, layout, reading, undivided);
-    std::array<Nearest, 26> nearest{};
+    std::array<Nearest, model::alphabetSize> nearest{};
     for (const std::pair<int, int>& swap : swaps) {
         Key swapped = reading;
         swapLetters(swapped, swap);
@@ -165,21 +166,22 @@ std::array<Nearest, 26> nearestReadings(const LanguageModel& model, const Cipher
 } // namespace
 
 std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
-                                            const std::array<char, 26>& key,
-                                            const std::array<char, 26>& fixed, bool undivided) {
+                                            const std::array<char, model::alphabetSize>& key,
+                                            const std::array<char, model::alphabetSize>& fixed,
+                                            bool undivided) {
     const CipherLayout layout = layoutCipher(text);
     const LanguageModel& model = LanguageModel::get();
     const Key reading = fullKey(key);
-    std::array<int, 26> pinned;
-    for (std::size_t c = 0; c < 26; ++c) {
+    std::array<int, model::alphabetSize> pinned;
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         const int plain = letterIndex(fixed[c]);
         pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
     }
-    const std::array<Nearest, 26> nearest = nearestReadings(
+    const std::array<Nearest, model::alphabetSize> nearest = nearestReadings(
         model, layout, reading, swapsToScore(model, layout, reading, pinned, undivided), undivided);
     const double margin = (undivided ? undividedDoubtMargin : dividedDoubtMargin) * costPerNat;
     std::vector<DoubtfulLetter> doubts;
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (nearest[c].delta == INT_MAX || nearest[c].delta >= margin) {
             continue;
         }

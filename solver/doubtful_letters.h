@@ -16,6 +16,8 @@
 //   letter A to Z, 0 for a cipher letter that is not in the text.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -38,8 +40,9 @@ struct DoubtfulLetter {
 };
 
 std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
-                                            const std::array<char, 26>& key,
-                                            const std::array<char, 26>& fixed, bool undivided);
+                                            const std::array<char, model::alphabetSize>& key,
+                                            const std::array<char, model::alphabetSize>& fixed,
+                                            bool undivided);
 
 // "K=k (or v: lively); B=b (or f: fall)", for the unsure: line of a reading.
 std::string doubtsText(const std::vector<DoubtfulLetter>& doubts);

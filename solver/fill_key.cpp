@@ -1,23 +1,26 @@
 #include "solver/fill_key.h"
 
+#include "model/letters.h"
+
 namespace solver {
 
-Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
-            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder) {
+Key fillKey(const std::array<int, model::alphabetSize>& fixed,
+            const std::array<int, model::alphabetSize>& wished, const std::vector<int>& cipherOrder,
+            const std::vector<int>& plainOrder) {
     Key key{};
-    std::array<bool, 26> assigned{};
-    std::array<bool, 26> taken{};
+    std::array<bool, model::alphabetSize> assigned{};
+    std::array<bool, model::alphabetSize> taken{};
     auto assign = [&](std::size_t cipher, int plain) {
         key[cipher] = static_cast<std::uint8_t>(plain);
         assigned[cipher] = true;
         taken[static_cast<std::size_t>(plain)] = true;
     };
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (fixed[c] != freeLetter) {
             assign(c, fixed[c]);
         }
     }
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (!assigned[c] && wished[c] != freeLetter &&
             !taken[static_cast<std::size_t>(wished[c])]) {
             assign(c, wished[c]);

@@ -1,6 +1,7 @@
 // Full keys made from part of one: the starting keys of the search.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/reading_cost.h"
 
 #include <array>
@@ -14,7 +15,8 @@ constexpr int freeLetter = -1;
 // free, then the remaining plain letters in plainOrder given to the remaining cipher letters
 // in cipherOrder (both orders hold all 26 letters). fixed and wished hold a plain letter per
 // cipher letter, or freeLetter.
-Key fillKey(const std::array<int, 26>& fixed, const std::array<int, 26>& wished,
-            const std::vector<int>& cipherOrder, const std::vector<int>& plainOrder);
+Key fillKey(const std::array<int, model::alphabetSize>& fixed,
+            const std::array<int, model::alphabetSize>& wished, const std::vector<int>& cipherOrder,
+            const std::vector<int>& plainOrder);
 
 } // namespace solver

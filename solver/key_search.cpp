@@ -1,5 +1,6 @@
 #include "solver/key_search.h"
 
+#include "model/letters.h"
 #include "solver/anneal.h"
 #include "solver/random.h"
 #include "solver/running_scorer.h"
@@ -31,8 +32,8 @@ constexpr int longestAnnealed = 200;
 constexpr const char* englishOrder = "etaoinsrhldcumfpgwybvkxjqz";
 
 std::vector<int> shuffled(Random& random) {
-    std::vector<int> order(26);
-    for (int i = 0; i < 26; ++i) {
+    std::vector<int> order(model::alphabetSize);
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[static_cast<std::size_t>(i)] = i;
     }
     for (std::size_t i = order.size(); i > 1; --i) {
@@ -43,12 +44,12 @@ std::vector<int> shuffled(Random& random) {
 
 // The cipher letters by falling count in the text (ties in alphabet order), then the rest.
 std::vector<int> lettersByCount(const CipherLayout& layout) {
-    std::array<int, 26> counts{};
+    std::array<int, model::alphabetSize> counts{};
     for (const std::uint8_t letter : layout.letters) {
         ++counts[letter];
     }
-    std::vector<int> order(26);
-    for (int i = 0; i < 26; ++i) {
+    std::vector<int> order(model::alphabetSize);
+    for (int i = 0; i < model::alphabetSize; ++i) {
         order[static_cast<std::size_t>(i)] = i;
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -62,7 +63,7 @@ class Search {
     explicit Search(const SearchSetup& setup)
         : setup_(setup), model_(LanguageModel::get()),
           pairs_(movablePairs(*setup.layout, setup.fixed)),
-          seeds_(setup.undivided ? std::vector<std::array<int, 26>>{}
+          seeds_(setup.undivided ? std::vector<std::array<int, model::alphabetSize>>{}
                                  : seedAssignments(model_, *setup.layout, setup.fixed)) {}
 
     SearchOutcome run() {
@@ -161,7 +162,7 @@ class Search {
         // The climb shuffles the pairs in place: each restart starts from the same order, so
         // that its result does not hang on the restarts its thread ran before.
         pairs = pairs_;
-        std::array<int, 26> wished;
+        std::array<int, model::alphabetSize> wished;
         wished.fill(freeLetter);
         std::vector<int> cipherOrder = shuffled(random);
         std::vector<int> plainOrder = shuffled(random);
@@ -192,7 +193,7 @@ class Search {
     const SearchSetup& setup_;
     const LanguageModel& model_;
     const std::vector<std::pair<int, int>> pairs_;
-    const std::vector<std::array<int, 26>> seeds_;
+    const std::vector<std::array<int, model::alphabetSize>> seeds_;
 
     std::mutex mutex_;
     int nextIndex_ = 0;
@@ -216,10 +217,10 @@ bool cutShort(const SearchSetup& setup) {
 }
 
 std::vector<std::pair<int, int>> movablePairs(const CipherLayout& layout,
-                                              const std::array<int, 26>& fixed) {
+                                              const std::array<int, model::alphabetSize>& fixed) {
     std::vector<std::pair<int, int>> pairs;
-    for (int x = 0; x < 26; ++x) {
-        for (int y = x + 1; y < 26; ++y) {
+    for (int x = 0; x < model::alphabetSize; ++x) {
+        for (int y = x + 1; y < model::alphabetSize; ++y) {
             const std::size_t ux = static_cast<std::size_t>(x);
             const std::size_t uy = static_cast<std::size_t>(y);
             if (fixed[ux] == freeLetter && fixed[uy] == freeLetter &&

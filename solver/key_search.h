@@ -3,6 +3,7 @@
 // and gathered in restart order so that the outcome does not depend on the threads' timing.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/fill_key.h"
 #include "solver/hill_climb.h"
 #include "solver/reading_cost.h"
@@ -18,7 +19,8 @@ namespace solver {
 struct SearchSetup {
     const CipherLayout* layout = nullptr;
     bool undivided = false;
-    std::array<int, 26> fixed{}; // plain letter of each cipher letter, or freeLetter
+    std::array<int, model::alphabetSize>
+        fixed{}; // plain letter of each cipher letter, or freeLetter
     std::uint64_t seed = 1;
     int threads = 1;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
@@ -45,6 +47,6 @@ SearchOutcome searchKeys(const SearchSetup& setup);
 
 // The cipher letters of the text that the search may change, in pairs that it may swap.
 std::vector<std::pair<int, int>> movablePairs(const CipherLayout& layout,
-                                              const std::array<int, 26>& fixed);
+                                              const std::array<int, model::alphabetSize>& fixed);
 
 } // namespace solver

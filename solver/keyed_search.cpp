@@ -1,5 +1,6 @@
 #include "solver/keyed_search.h"
 
+#include "model/letters.h"
 #include "solver/cipher_layout.h"
 #include "solver/letters.h"
 #include "solver/random.h"
@@ -52,8 +53,8 @@ struct Scored {
 
 class KeyedScorer {
   public:
-    KeyedScorer(const CipherLayout& layout, bool undivided, const std::array<char, 26>& fixed,
-                KeyedKind kind)
+    KeyedScorer(const CipherLayout& layout, bool undivided,
+                const std::array<char, model::alphabetSize>& fixed, KeyedKind kind)
         : layout_(layout), undivided_(undivided), fixed_(fixed), kind_(kind),
           model_(LanguageModel::get()) {}
 
@@ -98,7 +99,7 @@ class KeyedScorer {
   private:
     const CipherLayout& layout_;
     bool undivided_;
-    std::array<char, 26> fixed_;
+    std::array<char, model::alphabetSize> fixed_;
     KeyedKind kind_;
     const LanguageModel& model_;
 };
@@ -129,7 +130,7 @@ std::vector<Scored> listKeys(const KeyedScorer& scorer, KeyedKind kind, const Ke
             break;
         }
         const std::string part = keywordPart(entry.alphabet);
-        for (int shift = firstShift(kind); shift < 26; ++shift) {
+        for (int shift = firstShift(kind); shift < model::alphabetSize; ++shift) {
             KeyedShape shape;
             (kind == KeyedKind::K2 ? shape.cipherPart : shape.plainPart) = part;
             shape.shift = shift;
@@ -150,7 +151,7 @@ std::vector<Scored> k4Keys(const KeyedScorer& scorer, const KeywordList& list, S
             break;
         }
         for (const Scored& cipher : ciphers) {
-            for (int shift = 0; shift < 26; ++shift) {
+            for (int shift = 0; shift < model::alphabetSize; ++shift) {
                 KeyedShape shape{plain.shape.plainPart, cipher.shape.cipherPart, shift};
                 keys.push_back({scorer.quickCost(scorer.keyOf(shape)), std::move(shape)});
             }
@@ -189,7 +190,7 @@ std::vector<std::string> nearParts(const std::string& part) {
 
 std::vector<KeyedShape> nearShapes(const KeyedShape& shape, KeyedKind kind) {
     std::vector<KeyedShape> near;
-    for (int shift = firstShift(kind); shift < 26; ++shift) {
+    for (int shift = firstShift(kind); shift < model::alphabetSize; ++shift) {
         if (shift != shape.shift) {
             near.push_back({shape.plainPart, shape.cipherPart, shift});
         }
@@ -302,7 +303,7 @@ Result solveKeyed(const KeyedRequest& request, const KeywordList& list) {
     result.restarts = static_cast<int>(starts.size());
     const Key key = scorer.keyOf(best.shape);
     Reading reading;
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         reading.key[c] = layout.present[c] ? static_cast<char>('a' + key[c]) : '\0';
     }
     reading.score = -best.cost / tenthsPerNat;
@@ -313,11 +314,11 @@ Result solveKeyed(const KeyedRequest& request, const KeywordList& list) {
 namespace {
 
 // The key over every letter: the plain letters given, then the unused ones for the rest.
-Key wholeKey(const std::array<char, 26>& plain, const CipherLayout& layout,
-             const std::array<char, 26>& fallback) {
+Key wholeKey(const std::array<char, model::alphabetSize>& plain, const CipherLayout& layout,
+             const std::array<char, model::alphabetSize>& fallback) {
     Key key{};
-    std::array<bool, 26> used{};
-    std::array<bool, 26> set{};
+    std::array<bool, model::alphabetSize> used{};
+    std::array<bool, model::alphabetSize> set{};
     auto give = [&](std::size_t c, char letter) {
         if (letter != 0 && !set[c] && !used[static_cast<std::size_t>(letter - 'a')]) {
             key[c] = static_cast<std::uint8_t>(letter - 'a');
@@ -325,16 +326,16 @@ Key wholeKey(const std::array<char, 26>& plain, const CipherLayout& layout,
             set[c] = true;
         }
     };
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         give(c, plain[c]);
     }
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (layout.present[c]) {
             give(c, fallback[c]);
         }
     }
     std::size_t next = 0;
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (!set[c]) {
             while (used[next]) {
                 ++next;
@@ -353,7 +354,7 @@ std::optional<Reading> nearKeyedReading(const std::string& text, const Reading& 
         return std::nullopt;
     }
     const CipherLayout layout = layoutCipher(text);
-    const std::array<char, 26> none{};
+    const std::array<char, model::alphabetSize> none{};
     const KeyedScorer scorer(layout, undivided, none, KeyedKind::K1);
     const int readingCost = scorer.cost(wholeKey(reading.key, layout, none));
     std::optional<Reading> best;
@@ -361,7 +362,7 @@ std::optional<Reading> nearKeyedReading(const std::string& text, const Reading& 
     for (const KeyedFit& fit : nearKeyedFits(reading.key, list)) {
         // Only alphabets that give every letter of the text its plain letter.
         bool whole = true;
-        for (std::size_t c = 0; c < 26; ++c) {
+        for (std::size_t c = 0; c < model::alphabetSize; ++c) {
             whole = whole && (!layout.present[c] || fit.key[c] != 0);
         }
         if (!whole) {
@@ -372,7 +373,7 @@ std::optional<Reading> nearKeyedReading(const std::string& text, const Reading& 
         if (cost <= bestCost) {
             bestCost = cost;
             Reading near;
-            for (std::size_t c = 0; c < 26; ++c) {
+            for (std::size_t c = 0; c < model::alphabetSize; ++c) {
                 near.key[c] = layout.present[c] ? static_cast<char>('a' + key[c]) : '\0';
             }
             near.score = -cost / tenthsPerNat;

@@ -6,6 +6,7 @@
 // many: a key of a kind is one of some 10^6, not of 26!.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/keyed_alphabet.h"
 #include "solver/solve.h"
 
@@ -17,7 +18,8 @@ namespace solver {
 struct KeyedRequest {
     std::string text;
     KeyedKind kind = KeyedKind::K2;
-    std::array<char, 26> fixed{}; // as in Request: plain letters the key must give, 0 = free
+    std::array<char, model::alphabetSize>
+        fixed{}; // as in Request: plain letters the key must give, 0 = free
     Division division = Division::Auto;
     std::uint64_t seed = 1;
     int timeLimitMs = 2000; // 0 or less: no limit

@@ -1,4 +1,6 @@
 #include "solver/letters.h"
+
+#include "model/letters.h"
 #include "solver/reading_cost.h"
 #include "solver/solve.h"
 
@@ -19,7 +21,8 @@ bool followsApostrophe(const std::string& text, std::size_t at) {
 
 } // namespace
 
-std::string readingInWords(const std::string& text, const std::array<char, 26>& key) {
+std::string readingInWords(const std::string& text,
+                           const std::array<char, model::alphabetSize>& key) {
     std::vector<std::uint8_t> plain;
     for (const char c : text) {
         const int letter = letterIndex(c);

@@ -3,6 +3,7 @@
 // are scored again by the running-text letter sequences.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/reading_cost.h"
 #include "solver/swap_stamps.h"
 
@@ -32,7 +33,7 @@ class RunningScorer {
     Key key_{};
     int cost_ = 0;
     // For each cipher letter: the ends of the windows it is in.
-    std::array<std::vector<std::uint32_t>, 26> touchedWindows_;
+    std::array<std::vector<std::uint32_t>, model::alphabetSize> touchedWindows_;
     SwapStamps windowStamps_;
     int triedX_ = 0;
     int triedY_ = 0;

@@ -1,5 +1,7 @@
 #include "solver/seed_words.h"
 
+#include "model/letters.h"
+
 #include <cstring>
 
 namespace solver {
@@ -7,7 +9,7 @@ namespace solver {
 namespace {
 
 int repeatedLetters(const std::vector<std::uint8_t>& letters) {
-    std::array<int, 26> seen{};
+    std::array<int, model::alphabetSize> seen{};
     int repeats = 0;
     for (const std::uint8_t letter : letters) {
         if (seen[letter]++ > 0) {
@@ -21,11 +23,12 @@ int repeatedLetters(const std::vector<std::uint8_t>& letters) {
 // it does not fit: another pattern, a clash with a fixed letter, or a plain letter that a
 // fixed cipher letter holds.
 bool fits(const std::vector<std::uint8_t>& cipher, const char* candidate,
-          const std::array<int, 26>& fixed, std::array<int, 26>& assignment) {
+          const std::array<int, model::alphabetSize>& fixed,
+          std::array<int, model::alphabetSize>& assignment) {
     assignment.fill(-1);
-    std::array<int, 26> cipherOfPlain;
+    std::array<int, model::alphabetSize> cipherOfPlain;
     cipherOfPlain.fill(-1);
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (fixed[c] >= 0) {
             cipherOfPlain[static_cast<std::size_t>(fixed[c])] = static_cast<int>(c);
         }
@@ -51,9 +54,9 @@ bool fits(const std::vector<std::uint8_t>& cipher, const char* candidate,
 
 } // namespace
 
-std::vector<std::array<int, 26>> seedAssignments(const LanguageModel& model,
-                                                 const CipherLayout& layout,
-                                                 const std::array<int, 26>& fixed) {
+std::vector<std::array<int, model::alphabetSize>>
+seedAssignments(const LanguageModel& model, const CipherLayout& layout,
+                const std::array<int, model::alphabetSize>& fixed) {
     const CipherWord* chosen = nullptr;
     int chosenRank = -1;
     for (const CipherWord& word : layout.words) {
@@ -67,11 +70,11 @@ std::vector<std::array<int, 26>> seedAssignments(const LanguageModel& model,
             chosenRank = rank;
         }
     }
-    std::vector<std::array<int, 26>> seeds;
+    std::vector<std::array<int, model::alphabetSize>> seeds;
     if (chosen == nullptr) {
         return seeds;
     }
-    std::array<int, 26> assignment;
+    std::array<int, model::alphabetSize> assignment;
     for (int index = 0; index < model.listSize() && seeds.size() < mostSeedWords; ++index) {
         const char* candidate = model.listWord(index);
         if (std::strlen(candidate) == chosen->letters.size() &&

@@ -3,6 +3,7 @@
 // fixed letters, commonest first.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/cipher_layout.h"
 #include "solver/language_model.h"
 
@@ -15,8 +16,8 @@ constexpr int mostSeedWords = 48;
 constexpr int shortestSeedWord = 3;
 
 // Each entry: the plain letter for each cipher letter of the chosen word, or -1 elsewhere.
-std::vector<std::array<int, 26>> seedAssignments(const LanguageModel& model,
-                                                 const CipherLayout& layout,
-                                                 const std::array<int, 26>& fixed);
+std::vector<std::array<int, model::alphabetSize>>
+seedAssignments(const LanguageModel& model, const CipherLayout& layout,
+                const std::array<int, model::alphabetSize>& fixed);
 
 } // namespace solver

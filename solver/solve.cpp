@@ -1,5 +1,6 @@
 #include "solver/solve.h"
 
+#include "model/letters.h"
 #include "solver/cipher_layout.h"
 #include "solver/key_search.h"
 #include "solver/letters.h"
@@ -14,12 +15,13 @@ namespace solver {
 
 namespace {
 
-std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& layout,
-                                 std::vector<DroppedPair>& dropped) {
-    std::array<int, 26> fixed;
+std::array<int, model::alphabetSize> checkedFixed(const Request& request,
+                                                  const CipherLayout& layout,
+                                                  std::vector<DroppedPair>& dropped) {
+    std::array<int, model::alphabetSize> fixed;
     fixed.fill(freeLetter);
-    std::array<bool, 26> taken{};
-    for (std::size_t c = 0; c < 26; ++c) {
+    std::array<bool, model::alphabetSize> taken{};
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         const char plain = request.fixed[c];
         if (plain == 0) {
             continue;
@@ -40,7 +42,7 @@ std::array<int, 26> checkedFixed(const Request& request, const CipherLayout& lay
 }
 
 SearchSetup searchSetup(const Request& request, const CipherLayout& layout,
-                        const std::array<int, 26>& fixed, bool undivided,
+                        const std::array<int, model::alphabetSize>& fixed, bool undivided,
                         std::chrono::steady_clock::time_point started) {
     SearchSetup setup;
     setup.layout = &layout;
@@ -84,7 +86,7 @@ std::vector<LocalBest> distinctOptima(const CipherLayout& layout, const SearchOu
 
 Reading readingOf(const CipherLayout& layout, const LocalBest& best) {
     Reading reading;
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         reading.key[c] = layout.present[c] ? static_cast<char>('a' + best.key[c]) : '\0';
     }
     reading.score = -best.cost / costPerNat;
@@ -97,7 +99,8 @@ Result solve(const Request& request) {
     const auto started = std::chrono::steady_clock::now();
     Result result;
     const CipherLayout layout = layoutCipher(request.text);
-    const std::array<int, 26> fixed = checkedFixed(request, layout, result.dropped);
+    const std::array<int, model::alphabetSize> fixed =
+        checkedFixed(request, layout, result.dropped);
     if (layout.letters.empty()) {
         result.outcome = Outcome::NoLetters;
         return result;
@@ -130,7 +133,7 @@ Result solve(const Request& request) {
     return result;
 }
 
-std::string decipher(const std::string& text, const std::array<char, 26>& key) {
+std::string decipher(const std::string& text, const std::array<char, model::alphabetSize>& key) {
     std::string plain = text;
     for (char& c : plain) {
         const int letter = letterIndex(c);

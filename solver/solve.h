@@ -25,6 +25,8 @@
 //   higher is better, and only scores of one text compare.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -41,7 +43,7 @@ enum class Division {
 
 struct Request {
     std::string text;
-    std::array<char, 26> fixed{};
+    std::array<char, model::alphabetSize> fixed{};
     Division division = Division::Auto;
     std::uint64_t seed = 1;
     int timeLimitMs = 2000; // 0 or less: no limit
@@ -51,7 +53,7 @@ struct Request {
 };
 
 struct Reading {
-    std::array<char, 26> key{};
+    std::array<char, model::alphabetSize> key{};
     double score = 0;
 };
 
@@ -89,13 +91,14 @@ Result solve(const Request& request);
 
 // The text with every letter replaced by its plain letter under key, in lower case, and
 // everything else as it was. A letter whose key entry is 0 becomes '.'.
-std::string decipher(const std::string& text, const std::array<char, 26>& key);
+std::string decipher(const std::string& text, const std::array<char, model::alphabetSize>& key);
 
 // The reading of an undivided text in words: its letters deciphered under key and split into
 // words the way the solver scores undivided readings, one space between words, on one line.
 // The text's spaces and line breaks are left out; its other characters stay where they stand
 // (a comma after the word before it), and the piece after an apostrophe between letters stays
 // joined to its word (don't). A letter whose key entry is 0 becomes '.'.
-std::string readingInWords(const std::string& text, const std::array<char, 26>& key);
+std::string readingInWords(const std::string& text,
+                           const std::array<char, model::alphabetSize>& key);
 
 } // namespace solver

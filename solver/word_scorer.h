@@ -3,6 +3,7 @@
 // words they are in, are scored again.
 #pragma once
 
+#include "model/letters.h"
 #include "solver/reading_cost.h"
 #include "solver/swap_stamps.h"
 
@@ -34,8 +35,8 @@ class WordScorer {
     int cost_ = 0;
     std::vector<WordReading> words_; // each distinct word under the key
     // For each cipher letter: the distinct words it is in, and the pairs of words it is in.
-    std::array<std::vector<std::uint32_t>, 26> touchedWords_;
-    std::array<std::vector<std::uint32_t>, 26> touchedPairs_;
+    std::array<std::vector<std::uint32_t>, model::alphabetSize> touchedWords_;
+    std::array<std::vector<std::uint32_t>, model::alphabetSize> touchedPairs_;
     SwapStamps wordStamps_;
     SwapStamps pairStamps_;
     // The swap last tried: its letters, its new cost and the words' readings under it (valid
