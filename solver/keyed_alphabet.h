@@ -17,6 +17,8 @@
 // in order after it; a key that fits nothing claims nothing.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,7 +68,7 @@ class KeywordList {
         std::vector<std::string> words; // the words that give it, in list order
         // The place (0-25) of each letter A..Z in alphabet, and the length of its keyword
         // part: worked out once, for the searches that run through every entry.
-        std::array<std::uint8_t, 26> placeOf{};
+        std::array<std::uint8_t, model::alphabetSize> placeOf{};
         std::size_t partLength = 0;
     };
     explicit KeywordList(const std::vector<std::string>& words);
