@@ -12,7 +12,7 @@ namespace solver {
 
 namespace {
 
-constexpr int alphabetLength = 26;
+constexpr int alphabetLength = model::alphabetSize;
 constexpr int openLetter = -1;
 // A keyword part this short is no keyword: the alphabet is (nearly) straight.
 constexpr int shortestKeywordPart = 2;

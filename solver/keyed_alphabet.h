@@ -38,7 +38,7 @@ constexpr int fewestTailLetters = 8;
 // An alphabet's place that the key leaves open.
 constexpr char openPlace = '?';
 
-using PlainKey = std::array<char, 26>;
+using PlainKey = std::array<char, model::alphabetSize>;
 
 // "K1" ... "K4", and back (either case); nullopt for anything else.
 const char* keyedKindName(KeyedKind kind);
