@@ -4,6 +4,7 @@
 #include "solver/letters.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <unordered_map>
 
@@ -11,7 +12,7 @@ namespace solver {
 
 namespace {
 
-constexpr int alphabetLength = 26;
+constexpr int alphabetLength = model::alphabetSize;
 constexpr int openLetter = -1;
 // A keyword part this short is no keyword: the alphabet is (nearly) straight.
 constexpr int shortestKeywordPart = 2;
@@ -30,6 +31,44 @@ using Places = std::array<int, alphabetLength>;
 
 int wrap(int place) {
     return ((place % alphabetLength) + alphabetLength) % alphabetLength;
+}
+
+// The keyed alphabet of keyword, in upper case, without allocating.
+std::array<char, alphabetLength> keyedLetters(std::string_view keyword) {
+    std::array<char, alphabetLength> alphabet{};
+    std::size_t length = 0;
+    std::array<bool, alphabetLength> used{};
+    auto add = [&](int letter) {
+        if (letter >= 0 && !used[static_cast<std::size_t>(letter)]) {
+            used[static_cast<std::size_t>(letter)] = true;
+            alphabet[length++] = static_cast<char>('A' + letter);
+        }
+    };
+    for (const char c : keyword) {
+        add(letterIndex(c));
+    }
+    for (int letter = 0; letter < alphabetLength; ++letter) {
+        add(letter);
+    }
+    return alphabet;
+}
+
+// The length of the alphabet's keyword part: the shortest beginning after which the rest
+// is in order.
+std::size_t keywordPartLength(std::string_view alphabet) {
+    std::size_t part = alphabet.size();
+    while (part > 0 && (part == alphabet.size() || alphabet[part - 1] < alphabet[part])) {
+        --part;
+    }
+    return part;
+}
+
+// wrap for a place less than one turn off the alphabet (-26 < place < 52), without division.
+int wrapOnce(int place) {
+    if (place < 0) {
+        return place + alphabetLength;
+    }
+    return place >= alphabetLength ? place - alphabetLength : place;
 }
 
 struct Shape {
@@ -82,8 +121,25 @@ bool fitsPart(const Places& places, const std::array<int, alphabetLength + 1>& b
     return freeBetween(below, previous, alphabetLength) >= open;
 }
 
+// Whether the known letters rise from place `from` on, as they must after a keyword part.
+bool risesFrom(const Places& places, int from) {
+    for (int j = from, previous = -1; j < alphabetLength; ++j) {
+        const int letter = places[static_cast<std::size_t>(j)];
+        if (letter != openLetter) {
+            if (letter <= previous) {
+                return false;
+            }
+            previous = letter;
+        }
+    }
+    return true;
+}
+
 // The shortest keyword part the places allow, none when it would pass longestKeywordPart.
 std::optional<Shape> shortestShape(const Places& places) {
+    if (!risesFrom(places, longestKeywordPart)) {
+        return std::nullopt; // no part short enough leaves a rising rest
+    }
     const auto below = freeBelow(places);
     Shape shape;
     for (shape.part = 0; shape.part <= longestKeywordPart; ++shape.part) {
@@ -385,39 +441,50 @@ class K3Search {
     std::vector<std::pair<Places, Shape>> found_;
 };
 
-// K3 alphabets of the list: every word at every shift that agrees with every pair of the
-// key (cipher letter c at place j with its plain letter at place j - shift).
-void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
-                std::vector<KeyedFit>& fits) {
+// The key's pairs, cipher letter and its plain letter, in cipher-letter order.
+std::vector<std::pair<int, int>> keyPairs(const KeyLetters& letters) {
     std::vector<std::pair<int, int>> pairs;
     for (int c = 0; c < alphabetLength; ++c) {
         if (letters.plain[static_cast<std::size_t>(c)] != openLetter) {
             pairs.emplace_back(c, letters.plain[static_cast<std::size_t>(c)]);
         }
     }
+    return pairs;
+}
+
+int placeIn(const KeywordList::Entry& entry, int letter) {
+    return entry.placeOf[static_cast<std::size_t>(letter)];
+}
+
+// K3 alphabets of the list: every word at every shift that agrees with every pair of the
+// key (cipher letter c at place j with its plain letter at place j - shift). The first
+// pair settles the only shift a word can have.
+void k3ListFits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
+                std::vector<KeyedFit>& fits) {
+    const std::vector<std::pair<int, int>> pairs = keyPairs(letters);
+    if (pairs.empty()) {
+        return;
+    }
     for (const KeywordList::Entry& entry : list.entries()) {
-        std::array<int, alphabetLength> placeOf{};
-        for (int i = 0; i < alphabetLength; ++i) {
-            placeOf[static_cast<std::size_t>(
-                letterIndex(entry.alphabet[static_cast<std::size_t>(i)]))] = i;
+        const int shift =
+            wrapOnce(placeIn(entry, pairs.front().first) - placeIn(entry, pairs.front().second));
+        if (shift == 0) {
+            continue;
         }
-        for (int shift = 1; shift < alphabetLength; ++shift) {
-            const bool agrees = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
-                return placeOf[static_cast<std::size_t>(pair.first)] ==
-                       wrap(placeOf[static_cast<std::size_t>(pair.second)] + shift);
-            });
-            if (agrees) {
-                KeyedFit fit;
-                fit.kind = KeyedKind::K3;
-                fit.shift = shift;
-                fit.alphabet = entry.alphabet;
-                fit.keyword = keywordPart(entry.alphabet);
-                for (std::size_t w = 0; w < entry.words.size() && w < mostNamedWords; ++w) {
-                    fit.words.push_back(entry.words[w]);
-                }
-                fit.key = filledKey(key, fit.alphabet, fit.alphabet, shift);
-                fits.push_back(std::move(fit));
+        const bool agrees = std::all_of(pairs.begin() + 1, pairs.end(), [&](const auto& pair) {
+            return placeIn(entry, pair.first) == wrapOnce(placeIn(entry, pair.second) + shift);
+        });
+        if (agrees) {
+            KeyedFit fit;
+            fit.kind = KeyedKind::K3;
+            fit.shift = shift;
+            fit.alphabet = entry.alphabet;
+            fit.keyword = keywordPart(entry.alphabet);
+            for (std::size_t w = 0; w < entry.words.size() && w < mostNamedWords; ++w) {
+                fit.words.push_back(entry.words[w]);
             }
+            fit.key = filledKey(key, fit.alphabet, fit.alphabet, shift);
+            fits.push_back(std::move(fit));
         }
     }
 }
@@ -443,12 +510,123 @@ void k3UnnamedFits(const KeyLetters& letters, int pairs, const KeywordList& list
     }
 }
 
+// K4 pairs two keyed alphabets of the list, P on the plain side and C on the cipher side:
+// for every pair of the key (cipher letter c, plain letter p), C's place of c is P's place
+// of p plus the shift. So the places of the key's plain letters in P, each less the
+// first's, are the places of its cipher letters in C, each less the first's: a word's
+// differences on one side meet the other side's words only where they are the same. The
+// differences of the first pairs, packed, are the index that meets them.
+constexpr std::size_t k4IndexPairs = 8;
+constexpr int bitsPerPlace = 5;
+
+using Differences = std::uint64_t;
+
+template <typename LetterOf>
+Differences differences(const KeywordList::Entry& entry, std::size_t pairs, LetterOf letterOf) {
+    Differences packed = 0;
+    const int first = placeIn(entry, letterOf(0));
+    for (std::size_t i = 1; i < pairs; ++i) {
+        packed = (packed << bitsPerPlace) |
+                 static_cast<Differences>(wrapOnce(placeIn(entry, letterOf(i)) - first));
+    }
+    return packed;
+}
+
+// The entries of the list (of a keyword part long enough for K4) by their differences on
+// one side: for each differences, the places of the first pair's letter in those entries,
+// as bits. Open addressing, with room for every entry twice over.
+class DifferenceIndex {
+  public:
+    explicit DifferenceIndex(std::size_t entries) {
+        while (std::size_t{1} << bits_ < 2 * entries) {
+            ++bits_;
+        }
+        slots_.resize(std::size_t{1} << bits_);
+    }
+    void add(Differences packed, int place) {
+        Slot& slot = find(packed);
+        slot.packed = packed;
+        slot.places |= std::uint32_t{1} << place;
+    }
+    // The places of the entries with these differences, as bits; 0 for none.
+    std::uint32_t places(Differences packed) { return find(packed).places; }
+
+  private:
+    struct Slot {
+        Differences packed = 0;
+        std::uint32_t places = 0; // 0: an empty slot
+    };
+    Slot& find(Differences packed) {
+        constexpr Differences spread = 0x9E3779B97F4A7C15ULL;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>((packed * spread) >> (64 - bits_));
+        while (slots_[at].places != 0 && slots_[at].packed != packed) {
+            at = (at + 1) & mask;
+        }
+        return slots_[at];
+    }
+    int bits_ = 1;
+    std::vector<Slot> slots_;
+};
+
+// The shifts at which each entry, on either side, may meet an entry of the other side:
+// bit s of shifts[2 * e + (plain side ? 0 : 1)]. Within one differences the shift is the
+// other side's place of the first pair's letter less this side's place of its own.
+std::vector<std::uint32_t> k4Shifts(const std::vector<std::pair<int, int>>& pairs,
+                                    const KeywordList& list) {
+    const std::vector<KeywordList::Entry>& entries = list.entries();
+    const std::size_t used = std::min(pairs.size(), k4IndexPairs);
+    auto cipherLetter = [&](std::size_t i) { return pairs[i].first; };
+    auto plainLetter = [&](std::size_t i) { return pairs[i].second; };
+    DifferenceIndex asCipher(entries.size()); // the entries as cipher alphabets
+    DifferenceIndex asPlain(entries.size());  // the entries as plain alphabets
+    for (const KeywordList::Entry& entry : entries) {
+        if (entry.partLength >= shortestK4Part) {
+            asCipher.add(differences(entry, used, cipherLetter), placeIn(entry, cipherLetter(0)));
+            asPlain.add(differences(entry, used, plainLetter), placeIn(entry, plainLetter(0)));
+        }
+    }
+    std::vector<std::uint32_t> shifts(2 * entries.size(), 0);
+    auto meet = [](std::uint32_t places, int own, bool plainSide) {
+        std::uint32_t bits = 0;
+        for (int place = 0; places >> place != 0; ++place) {
+            if ((places & (std::uint32_t{1} << place)) != 0) {
+                bits |= std::uint32_t{1} << wrapOnce(plainSide ? place - own : own - place);
+            }
+        }
+        return bits;
+    };
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const KeywordList::Entry& entry = entries[e];
+        if (entry.partLength < shortestK4Part) {
+            continue;
+        }
+        shifts[2 * e] = meet(asCipher.places(differences(entry, used, plainLetter)),
+                             placeIn(entry, plainLetter(0)), true);
+        shifts[2 * e + 1] = meet(asPlain.places(differences(entry, used, cipherLetter)),
+                                 placeIn(entry, cipherLetter(0)), false);
+    }
+    return shifts;
+}
+
 // K4: one side's alphabet is a word of the list; the other side then follows from the key
-// and must be the alphabet of another word of the list.
+// and must be the alphabet of another word of the list. Only the shifts at which the other
+// side can be a word of the list are tried.
 void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& key,
             std::vector<KeyedFit>& fits) {
-    for (const KeywordList::Entry& entry : list.entries()) {
+    const std::vector<std::pair<int, int>> pairs = keyPairs(letters);
+    if (pairs.empty()) {
+        return;
+    }
+    const std::vector<std::uint32_t> meeting = k4Shifts(pairs, list);
+    const std::vector<KeywordList::Entry>& entries = list.entries();
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const KeywordList::Entry& entry = entries[e];
         for (const bool plainSide : {true, false}) {
+            const std::uint32_t shifts = meeting[2 * e + (plainSide ? 0 : 1)];
+            if (shifts == 0) {
+                continue;
+            }
             // The other side's letter for each place of the entry's alphabet, twice over so
             // that a shift needs no wrapping: the cipher letter of the plain letter there,
             // or the plain letter of the cipher letter there.
@@ -461,6 +639,9 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                 source[static_cast<std::size_t>(i + alphabetLength)] = other;
             }
             for (int shift = 0; shift < alphabetLength; ++shift) {
+                if ((shifts & (std::uint32_t{1} << shift)) == 0) {
+                    continue;
+                }
                 // The other side's alphabet at place j holds source[j - shift] (plain side)
                 // or source[j + shift] (cipher side).
                 const int offset = plainSide ? alphabetLength - shift : shift;
@@ -468,16 +649,6 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                     return source[static_cast<std::size_t>((place + offset) %
                                                            (2 * alphabetLength))];
                 };
-                // Quick test first: after the longest keyword part, the known letters rise.
-                bool rises = true;
-                for (int j = longestKeywordPart, previous = -1; j < alphabetLength && rises; ++j) {
-                    const int letter = otherAt(j);
-                    rises = letter == openLetter || letter > previous;
-                    previous = letter == openLetter ? previous : letter;
-                }
-                if (!rises) {
-                    continue;
-                }
                 Places other;
                 for (int j = 0; j < alphabetLength; ++j) {
                     other[static_cast<std::size_t>(j)] = otherAt(j);
@@ -488,9 +659,8 @@ void k4Fits(const KeyLetters& letters, const KeywordList& list, const PlainKey& 
                 }
                 completeShape(other, shape->part);
                 const KeywordList::Entry* named = list.exactly(spelled(other));
-                if (named == nullptr || named == &entry ||
-                    keywordPart(entry.alphabet).size() < shortestK4Part ||
-                    keywordPart(named->alphabet).size() < shortestK4Part) {
+                if (named == nullptr || named == &entry || entry.partLength < shortestK4Part ||
+                    named->partLength < shortestK4Part) {
                     continue;
                 }
                 KeyedFit fit;
@@ -546,29 +716,12 @@ std::optional<KeyedKind> keyedKindNamed(std::string_view name) {
 }
 
 std::string keyedAlphabet(std::string_view keyword) {
-    std::string alphabet;
-    std::array<bool, alphabetLength> used{};
-    auto add = [&](int letter) {
-        if (letter >= 0 && !used[static_cast<std::size_t>(letter)]) {
-            used[static_cast<std::size_t>(letter)] = true;
-            alphabet += static_cast<char>('A' + letter);
-        }
-    };
-    for (const char c : keyword) {
-        add(letterIndex(c));
-    }
-    for (int letter = 0; letter < alphabetLength; ++letter) {
-        add(letter);
-    }
-    return alphabet;
+    const std::array<char, alphabetLength> letters = keyedLetters(keyword);
+    return std::string(letters.begin(), letters.end());
 }
 
 std::string keywordPart(std::string_view alphabet) {
-    std::size_t part = alphabet.size();
-    while (part > 0 && (part == alphabet.size() || alphabet[part - 1] < alphabet[part])) {
-        --part;
-    }
-    return std::string(alphabet.substr(0, part));
+    return std::string(alphabet.substr(0, keywordPartLength(alphabet)));
 }
 
 PlainKey keyOfAlphabets(std::string_view plainAlphabet, std::string_view cipherAlphabet,
@@ -592,41 +745,115 @@ PlainKey keyedKey(KeyedKind kind, std::string_view keyword, int shift,
     return PlainKey{};
 }
 
-KeywordList::KeywordList(const std::vector<std::string>& words) {
+namespace {
+
+std::uint64_t newListSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
+} // namespace
+
+KeywordList::KeywordList() : serial_(newListSerial()) {}
+
+KeywordList::KeywordList(const std::vector<std::string>& words) : serial_(newListSerial()) {
+    entries_.reserve(words.size());
+    byAlphabet_.reserve(words.size());
     for (const std::string& word : words) {
-        std::string alphabet = keyedAlphabet(word);
-        if (keywordPart(alphabet).size() < static_cast<std::size_t>(shortestKeywordPart)) {
-            continue;
-        }
-        std::string upper;
-        for (const char c : word) {
-            if (letterIndex(c) >= 0) {
-                upper += static_cast<char>('A' + letterIndex(c));
-            }
-        }
-        const auto [at, added] = byAlphabet_.try_emplace(alphabet, entries_.size());
-        if (added) {
-            entries_.push_back({std::move(alphabet), {}});
-        }
-        std::vector<std::string>& named = entries_[at->second].words;
-        if (std::find(named.begin(), named.end(), upper) == named.end()) {
-            named.push_back(std::move(upper));
-        }
+        add(word);
     }
 }
 
+void KeywordList::add(std::string_view word) {
+    const std::array<char, alphabetLength> letters = keyedLetters(word);
+    const std::string_view alphabet(letters.data(), letters.size());
+    const std::size_t partLength = keywordPartLength(alphabet);
+    if (partLength < static_cast<std::size_t>(shortestKeywordPart)) {
+        return;
+    }
+    std::string upper;
+    upper.reserve(word.size());
+    for (const char c : word) {
+        if (letterIndex(c) >= 0) {
+            upper.push_back(static_cast<char>('A' + letterIndex(c)));
+        }
+    }
+    // The alphabet of a keyword holds every letter once: no need to check it.
+    const auto [at, added] = byAlphabet_.try_emplace(packedLetters(alphabet), entries_.size());
+    if (added) {
+        Entry entry;
+        for (std::size_t i = 0; i < alphabet.size(); ++i) {
+            entry.placeOf[static_cast<std::size_t>(letterIndex(alphabet[i]))] =
+                static_cast<std::uint8_t>(i);
+        }
+        entry.partLength = partLength;
+        entry.alphabet = alphabet;
+        entries_.push_back(std::move(entry));
+    }
+    std::vector<std::string>& named = entries_[at->second].words;
+    if (std::find(named.begin(), named.end(), upper) == named.end()) {
+        named.push_back(std::move(upper));
+    }
+}
+
+std::optional<KeywordList::Packed> KeywordList::packed(std::string_view alphabet) {
+    if (alphabet.size() != static_cast<std::size_t>(alphabetLength)) {
+        return std::nullopt;
+    }
+    std::uint32_t seen = 0;
+    for (const char c : alphabet) {
+        const std::uint32_t bit = c >= 'A' && c <= 'Z' ? std::uint32_t{1} << (c - 'A') : 0;
+        if (bit == 0 || (seen & bit) != 0) {
+            return std::nullopt;
+        }
+        seen |= bit;
+    }
+    return packedLetters(alphabet);
+}
+
+KeywordList::Packed KeywordList::packedLetters(std::string_view alphabet) {
+    // Every letter once: twelve letters in each half, and the order of the last two,
+    // settle the alphabet.
+    constexpr int bitsPerLetter = 5;
+    constexpr std::size_t lettersPerHalf = 12;
+    Packed code;
+    for (std::size_t i = 0; i < lettersPerHalf; ++i) {
+        code.high = (code.high << bitsPerLetter) | static_cast<std::uint64_t>(alphabet[i] - 'A');
+        code.low = (code.low << bitsPerLetter) |
+                   static_cast<std::uint64_t>(alphabet[i + lettersPerHalf] - 'A');
+    }
+    const std::size_t last = alphabet.size() - 1;
+    code.low |= static_cast<std::uint64_t>(alphabet[last - 1] < alphabet[last])
+                << (bitsPerLetter * lettersPerHalf);
+    return code;
+}
+
+std::size_t KeywordList::PackedHash::operator()(const Packed& packed) const {
+    constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>((packed.high * spread) ^ packed.low);
+}
+
 const KeywordList& KeywordList::builtIn() {
-    static const KeywordList list = [] {
-        std::vector<std::string> words;
+    // Built once and kept to the end: taking its some 50 000 entries apart at exit would
+    // only cost time.
+    static const KeywordList& list = *[] {
+        auto* built = new KeywordList;
+        std::size_t words = 0;
+        for (int i = 0; i < keywordPieceCount; ++i) {
+            const std::string_view piece = keywordPieces[i];
+            words += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')) + 1;
+        }
+        built->entries_.reserve(words);
+        built->byAlphabet_.reserve(words);
         for (int i = 0; i < keywordPieceCount; ++i) {
             std::string_view piece = keywordPieces[i];
             while (!piece.empty()) {
                 const std::size_t end = piece.find('\n');
-                words.emplace_back(piece.substr(0, end));
+                built->add(piece.substr(0, end));
                 piece.remove_prefix(end == std::string_view::npos ? piece.size() : end + 1);
             }
         }
-        return KeywordList(words);
+        return built;
     }();
     return list;
 }
@@ -646,12 +873,18 @@ std::vector<const KeywordList::Entry*> KeywordList::agreeing(std::string_view al
 }
 
 const KeywordList::Entry* KeywordList::exactly(const std::string& alphabet) const {
-    const auto at = byAlphabet_.find(alphabet);
+    const std::optional<Packed> code = packed(alphabet);
+    if (!code) {
+        return nullptr;
+    }
+    const auto at = byAlphabet_.find(*code);
     return at == byAlphabet_.end() ? nullptr : &entries_[at->second];
 }
 
-std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
-                                std::optional<KeyedKind> only, bool lookForK4) {
+namespace {
+
+std::vector<KeyedFit> fitsOf(const PlainKey& key, const KeywordList& list,
+                             std::optional<KeyedKind> only, bool lookForK4) {
     const KeyLetters letters = keyLetters(key);
     std::vector<KeyedFit> fits;
     if (straightTurned(letters.plain)) {
@@ -694,6 +927,31 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
     return fits;
 }
 
+// One question to keyedFits and its answer.
+struct AskedFits {
+    std::uint64_t list = 0; // the list's serial; 0 before any question
+    PlainKey key{};
+    std::optional<KeyedKind> only;
+    bool lookForK4 = true;
+    std::vector<KeyedFit> fits;
+};
+
+} // namespace
+
+std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
+                                std::optional<KeyedKind> only, bool lookForK4) {
+    thread_local AskedFits last;
+    if (last.list != list.serial() || last.key != key || last.only != only ||
+        last.lookForK4 != lookForK4) {
+        last.fits = fitsOf(key, list, only, lookForK4);
+        last.list = list.serial();
+        last.key = key;
+        last.only = only;
+        last.lookForK4 = lookForK4;
+    }
+    return last.fits;
+}
+
 } // namespace solver
 
 namespace solver {
@@ -711,7 +969,8 @@ void fitsWithOpen(const PlainKey& key, const std::vector<std::size_t>& open,
         opened[c] = 0;
     }
     for (const KeyedKind kind : {KeyedKind::K1, KeyedKind::K2}) {
-        for (KeyedFit& fit : keyedFits(opened, list, kind)) {
+        // Asked apart from keyedFits, so that the fits it remembers (of the whole key) stay.
+        for (KeyedFit& fit : fitsOf(opened, list, kind, true)) {
             fits.push_back(std::move(fit));
         }
     }

@@ -17,7 +17,10 @@
 // in order after it; a key that fits nothing claims nothing.
 #pragma once
 
+#include "model/letters.h"
+
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +38,7 @@ constexpr int fewestTailLetters = 8;
 // An alphabet's place that the key leaves open.
 constexpr char openPlace = '?';
 
-using PlainKey = std::array<char, 26>;
+using PlainKey = std::array<char, model::alphabetSize>;
 
 // "K1" ... "K4", and back (either case); nullopt for anything else.
 const char* keyedKindName(KeyedKind kind);
@@ -63,6 +66,10 @@ class KeywordList {
     struct Entry {
         std::string alphabet;           // the keyed alphabet
         std::vector<std::string> words; // the words that give it, in list order
+        // The place (0-25) of each letter A..Z in alphabet, and the length of its keyword
+        // part: worked out once, for the searches that run through every entry.
+        std::array<std::uint8_t, model::alphabetSize> placeOf{};
+        std::size_t partLength = 0;
     };
     explicit KeywordList(const std::vector<std::string>& words);
     // Every word of the starter and the larger word lists, built into the program.
@@ -76,8 +83,28 @@ class KeywordList {
     const Entry* exactly(const std::string& alphabet) const;
 
   private:
+    // An alphabet packed into two numbers, five bits a letter, for the index by alphabet.
+    struct Packed {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        bool operator==(const Packed&) const = default;
+    };
+    struct PackedHash {
+        std::size_t operator()(const Packed& packed) const;
+    };
+    KeywordList();
+    void add(std::string_view word);
+    // The packed alphabet; none for anything but the 26 letters, each once.
+    static std::optional<Packed> packed(std::string_view alphabet);
+    static Packed packedLetters(std::string_view alphabet); // every letter once, unchecked
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> byAlphabet_;
+    std::unordered_map<Packed, std::size_t, PackedHash> byAlphabet_;
+    // Tells this list from every other one built in the program, for the fits remembered.
+    std::uint64_t serial_;
+
+  public:
+    std::uint64_t serial() const { return serial_; }
 };
 
 struct KeyedFit {
@@ -103,8 +130,10 @@ constexpr std::size_t mostNamedWords = 3;
 // (named by a word of the list, then the shortest keyword part). Several fits mean the
 // key cannot tell them apart. K4 is looked for only where no other kind fits (or only
 // says K4), and is claimed only where both keywords are words of the list.
-// lookForK4 false leaves K4 out: its search through the list takes some tens of
-// milliseconds, too long to follow typing.
+// lookForK4 false leaves K4 out: its search through the list takes some milliseconds,
+// too long to follow typing. The fits of the last key asked about on each thread are
+// remembered, so that asking again about the same key (the solve's repair, then its
+// keyword line) costs nothing.
 std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
                                 std::optional<KeyedKind> only = std::nullopt,
                                 bool lookForK4 = true);

@@ -90,7 +90,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeyedFits,
                                            KindCase{KeyedKind::K3, "SUBSTITUTION", 3, "", ""},
                                            KindCase{KeyedKind::K3, "CHAIR", 2, "", "JQ"},
                                            KindCase{KeyedKind::K3, "MOUNTAIN", 5, "", "QXZ"},
-                                           KindCase{KeyedKind::K4, "GARDEN", 5, "FLOWER", ""}));
+                                           KindCase{KeyedKind::K4, "GARDEN", 5, "FLOWER", ""},
+                                           // A and C open: only the plain side's alphabet
+                                           // tells the cipher side's (whose open places fall
+                                           // in its run of letters in order) ...
+                                           KindCase{KeyedKind::K4, "GARDEN", 5, "FLOWER", "AC"},
+                                           // ... F and L open: only the cipher side's tells
+                                           // the plain side's.
+                                           KindCase{KeyedKind::K4, "GARDEN", 5, "FLOWER", "FL"},
+                                           KindCase{KeyedKind::K4, "PYTHON", 0, "WONDERFUL", ""},
+                                           KindCase{KeyedKind::K4, "MOUNTAIN", 25, "CHAIR", "QX"}));
 
 TEST(KeyedFits, KeywordsOutsideTheListsAreReadBackUnnamed) {
     // QWXJVKZ is no word: the alphabet is still told by its order, and the letters M and N
@@ -132,6 +141,36 @@ TEST(KeyedFits, OnlyTheKindAskedForIsLookedFor) {
     const solver::PlainKey key = solver::keyedKey(KeyedKind::K2, "SUBSTITUTION", 0);
     EXPECT_TRUE(solver::keyedFits(key, solver::KeywordList::builtIn(), KeyedKind::K1).empty());
     EXPECT_FALSE(solver::keyedFits(key, solver::KeywordList::builtIn(), KeyedKind::K2).empty());
+}
+
+TEST(KeyedFits, EachListGivesItsOwnNames) {
+    // The same key asked of one list after another (each built where the last one was)
+    // is named by each list's own words.
+    const solver::PlainKey key = solver::keyedKey(KeyedKind::K2, "SUBSTITUTION", 0);
+    for (const char* word : {"SUBSTITUTION", "PYTHON", "SUBSTITUTION"}) {
+        const solver::KeywordList list({word});
+        const auto fits = solver::keyedFits(key, list);
+        ASSERT_EQ(fits.size(), 1u) << word;
+        EXPECT_EQ(fits.front().words.size(), std::string(word) == "SUBSTITUTION" ? 1u : 0u) << word;
+    }
+}
+
+TEST(KeywordList, FindsExactlyTheAlphabetsOfItsWords) {
+    const solver::KeywordList list({"SUBSTITUTION", "PYTHON"});
+    const std::string alphabet = solver::keyedAlphabet("SUBSTITUTION");
+    const solver::KeywordList::Entry* entry = list.exactly(alphabet);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->alphabet, alphabet);
+    std::string lastTwoSwapped = alphabet;
+    std::swap(lastTwoSwapped[24], lastTwoSwapped[25]);
+    std::string open = alphabet;
+    open[25] = solver::openPlace;
+    for (const std::string& other :
+         {lastTwoSwapped, open, std::string("SUBTION"), solver::keyedAlphabet("PYTHONS") + "A",
+          std::string(26, 'A'), solver::keyedAlphabet("")}) {
+        EXPECT_EQ(list.exactly(other), nullptr) << other;
+    }
+    EXPECT_NE(list.exactly(solver::keyedAlphabet("python")), nullptr);
 }
 
 TEST(KeyedFits, KeysOfNoKeyedAlphabetClaimNothing) {
