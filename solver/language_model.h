@@ -3,13 +3,15 @@
 // Letters are 0-25 for a-z throughout.
 #pragma once
 
+#include "model/letters.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace solver {
 
-constexpr int boundarySymbol = 26;
+constexpr int boundarySymbol = model::alphabetSize;
 constexpr int notAWord = -1;
 
 class LanguageModel {

@@ -6,7 +6,7 @@
 namespace solver {
 
 bool sameReading(const CipherLayout& layout, const Key& a, const Key& b) {
-    for (std::size_t c = 0; c < 26; ++c) {
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
         if (layout.present[c] && a[c] != b[c]) {
             return false;
         }

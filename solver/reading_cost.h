@@ -11,7 +11,7 @@
 
 namespace solver {
 
-using Key = std::array<std::uint8_t, 26>;
+using Key = std::array<std::uint8_t, model::alphabetSize>;
 
 // The costs' unit: tenths of a nat.
 constexpr double costPerNat = 10.0;
