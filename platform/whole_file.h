@@ -11,6 +11,15 @@ namespace platform {
 // hold in memory with room to spare.
 constexpr std::size_t largestWholeText = std::size_t{64} << 20;
 
+// The most a face that solves a puzzle by itself takes as one puzzle: no cryptogram comes
+// near it, and a longer text (such as a device that never ends) is refused rather than read.
+constexpr std::size_t largestPuzzleText = std::size_t{1} << 20;
+
+// A size in whole mebibytes, as the messages that name a limit give it.
+constexpr std::size_t wholeMebibytes(std::size_t bytes) {
+    return bytes >> 20;
+}
+
 enum class WholeFileOutcome {
     Read,       // bytes holds the whole file
     CannotOpen, // error says why

@@ -10,14 +10,16 @@ namespace solve {
 bool readCipherFile(const std::string& name, std::string& text, std::string& reason) {
     int error = 0;
     const platform::WholeFileOutcome outcome =
-        name == "-" ? platform::readWholeDescriptor(STDIN_FILENO, largestCipherFile, text, error)
-                    : platform::readWholeFile(name, largestCipherFile, text, error);
+        name == "-"
+            ? platform::readWholeDescriptor(STDIN_FILENO, platform::largestPuzzleText, text, error)
+            : platform::readWholeFile(name, platform::largestPuzzleText, text, error);
     switch (outcome) {
     case platform::WholeFileOutcome::Read:
         return true;
     case platform::WholeFileOutcome::TooLarge:
         reason = "it is larger than ";
-        reason += std::to_string(largestCipherFile >> 20) + " MiB, far beyond any cryptogram";
+        reason += std::to_string(platform::wholeMebibytes(platform::largestPuzzleText)) +
+                  " MiB, far beyond any cryptogram";
         return false;
     case platform::WholeFileOutcome::CannotOpen:
     case platform::WholeFileOutcome::Directory:

@@ -2,6 +2,7 @@
 // directory, named after the cipher file.
 #include "keywright/tui/commands.h"
 #include "keywright/tui/puzzle_export.h"
+#include "model/solution_export.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,11 +10,12 @@
 namespace tui {
 
 void exportCommand(WorkbenchState& state, const KeyEvent&) {
-    const std::string name = exportFileName(state.fileName);
+    const std::string name = model::solutionFileName(state.fileName);
     std::error_code ignored;
     const std::string where = std::filesystem::absolute(name, ignored).lexically_normal().string();
     std::string error;
-    switch (writeExport(name, exportText(state.fileName, state.text, state.key), error)) {
+    switch (writeExport(name, model::solutionText(state.fileName, state.text.lines, state.key),
+                        error)) {
     case ExportResult::Written:
         setStatusNaming(state, "Exported to ", where);
         return;

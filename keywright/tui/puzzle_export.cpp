@@ -1,7 +1,6 @@
 #include "keywright/tui/puzzle_export.h"
 
-#include "model/key.h"
-#include "model/letters.h"
+#include "model/solution_export.h"
 #include "platform/replace_file.h"
 #include "platform/whole_file.h"
 
@@ -13,62 +12,9 @@
 namespace tui {
 namespace {
 
-// The first line of every export, by which an earlier one is known.
-constexpr std::string_view firstLine = "keywright: the solution of ";
 // The most of an existing file read to tell whether it is an export.
 constexpr std::size_t exportSizeLimit = 64u << 20;
 constexpr mode_t exportMode = 0666;
-
-std::string section(std::string_view title, const std::vector<std::string>& lines) {
-    std::string out = std::string(title) + "\n";
-    for (const std::string& line : lines) {
-        out += line + "\n";
-    }
-    return out;
-}
-
-std::string cipherToPlain(const Key& key) {
-    std::string plain;
-    for (const char c : key) {
-        plain += c == noLetter ? unsolvedInExport : c;
-    }
-    return plain;
-}
-
-std::string plainToCipher(const Key& key) {
-    std::string cipher;
-    for (int i = 0; i < model::alphabetSize; ++i) {
-        const char owner = model::cipherLetterFor(key, model::plainLetterAt(i));
-        cipher += owner == '\0' ? unsolvedInExport : owner;
-    }
-    return cipher;
-}
-
-} // namespace
-
-std::string exportFileName(const std::string& cipherFileName) {
-    std::string stem = std::filesystem::path(cipherFileName).stem().string();
-    if (stem.empty() || stem == "." || stem == "..") {
-        stem = "puzzle";
-    }
-    return stem + "-solution.txt";
-}
-
-std::string exportText(const std::string& cipherFileName, const CipherText& text, const Key& key) {
-    std::vector<std::string> reading;
-    for (const std::string& line : text.lines) {
-        reading.push_back(model::casedDecipherment(key, line, unsolvedInExport));
-    }
-    std::string out = std::string(firstLine) + cipherFileName + "\n\n";
-    out += section("The cipher text:", text.lines) + "\n";
-    out += section("The reading:", reading) + "\n";
-    out += section("The key, cipher to plain:", {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", cipherToPlain(key)});
-    out += "\n";
-    out += section("The key, plain to cipher:", {"abcdefghijklmnopqrstuvwxyz", plainToCipher(key)});
-    return out;
-}
-
-namespace {
 
 // Whether what stands at path may be replaced by an export: nothing, or an earlier export.
 // Anything but a regular file (a link, a FIFO, a directory) is left alone unread.
@@ -97,7 +43,7 @@ ExportResult checkExisting(const std::string& path, std::string& error) {
     case platform::WholeFileOutcome::TooLarge:
         return ExportResult::NotAnExport;
     }
-    return existing.rfind(firstLine, 0) == 0 ? ExportResult::Written : ExportResult::NotAnExport;
+    return model::isSolutionText(existing) ? ExportResult::Written : ExportResult::NotAnExport;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // target lies outside.
 #pragma once
 
+#include "platform/whole_file.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,7 @@
 namespace web {
 
 // The largest puzzle the server reads or takes pasted, in bytes.
-constexpr std::size_t puzzleSizeLimit = 1 << 20;
+constexpr std::size_t puzzleSizeLimit = platform::largestPuzzleText;
 
 enum class NameCheck {
     Inside,     // path holds the file in the folder

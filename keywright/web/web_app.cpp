@@ -4,6 +4,7 @@
 #include "keywright/web/page_files.h"
 #include "keywright/web/report_figures_json.h"
 #include "model/letters.h"
+#include "model/solution_export.h"
 #include "model/word_search.h"
 #include "platform/whole_file.h"
 
@@ -30,6 +31,11 @@ struct Refusal {
     int status;
     std::string message;
 };
+
+// The puzzle size limit as the refusals name it, such as "1 MiB".
+std::string puzzleLimitText() {
+    return std::to_string(platform::wholeMebibytes(puzzleSizeLimit)) + " MiB";
+}
 
 std::string dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -154,50 +160,17 @@ std::string cipherWord(const json& body) {
     return word;
 }
 
-// The text in its own capitals and punctuation, each letter replaced by its plain letter
-// (a dot while it has none).
-std::string readingOf(const std::string& text, const model::KeyTable& key) {
-    std::string reading = model::decipherment(key, text, keyBlank);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (model::isUpperLetter(text[i])) {
-            reading[i] = model::upperCase(reading[i]);
-        }
-    }
-    return reading;
-}
-
-std::string exportText(const Puzzle& puzzle, const model::KeyTable& key) {
-    std::string text = "Cipher text\n\n" + puzzle.bytes();
-    if (!text.ends_with('\n')) {
-        text += '\n';
-    }
-    text += "\nReading\n\n" + readingOf(puzzle.bytes(), key);
-    if (!text.ends_with('\n')) {
-        text += '\n';
-    }
-    std::string cipherToPlain;
-    std::string plainToCipher;
-    for (int i = 0; i < model::alphabetSize; ++i) {
-        const char plain = key[static_cast<std::size_t>(i)];
-        cipherToPlain += plain == model::unknownLetter ? keyBlank : plain;
-        const char cipher = model::cipherLetterFor(key, model::plainLetterAt(i));
-        plainToCipher += cipher == 0 ? keyBlank : cipher;
-    }
-    text += "\nKey, cipher to plain\n\nABCDEFGHIJKLMNOPQRSTUVWXYZ\n" + cipherToPlain + "\n";
-    text += "\nKey, plain to cipher\n\nabcdefghijklmnopqrstuvwxyz\n" + plainToCipher + "\n";
-    return text;
-}
-
+// The export's file name as the attachment header carries it: the solution file's own name,
+// with anything but letters, digits, '.', '-' and '_' (which could end the header's quoted
+// name or split the header) made '_'.
 std::string exportName(const Puzzle& puzzle) {
-    std::string stem = puzzle.name().empty() ? "puzzle" : puzzle.name();
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) {
-        stem.resize(dot);
-    }
-    for (char& c : stem) {
-        const bool plain = model::isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    std::string name = model::solutionFileName(puzzle.name());
+    for (char& c : name) {
+        const bool plain =
+            model::isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
         c = plain ? c : '_';
     }
-    return stem + "-solved.txt";
+    return name;
 }
 
 } // namespace
@@ -277,7 +250,7 @@ std::string WebApp::readPuzzleFile(const std::string& name) const {
     int error = 0;
     const auto read = platform::readWholeFile(file.string(), puzzleSizeLimit, bytes, error);
     if (read == platform::WholeFileOutcome::TooLarge) {
-        throw Refusal{413, name + " is longer than a puzzle may be (1 MiB)"};
+        throw Refusal{413, name + " is longer than a puzzle may be (" + puzzleLimitText() + ")"};
     }
     if (read != platform::WholeFileOutcome::Read) {
         throw Refusal{403, name + " cannot be read (" + std::strerror(error) + ")"};
@@ -292,7 +265,8 @@ WebResponse WebApp::openPuzzle(const WebRequest& request) {
     if (body.contains("text")) {
         bytes = stringField(body, "text");
         if (bytes.size() > puzzleSizeLimit) {
-            throw Refusal{413, "The text is longer than a puzzle may be (1 MiB)"};
+            throw Refusal{413,
+                          "The text is longer than a puzzle may be (" + puzzleLimitText() + ")"};
         }
     } else {
         name = stringField(body, "name");
@@ -430,7 +404,10 @@ WebResponse WebApp::exportPuzzle(const WebRequest& request) {
     const auto puzzle = puzzleOf(queryField(request, "id"));
     std::uint64_t version = 0;
     const model::KeyTable key = puzzle->key(version);
-    return {200, "text/plain; charset=utf-8", exportText(*puzzle, key), exportName(*puzzle)};
+    return {200, "text/plain; charset=utf-8",
+            model::solutionText(puzzle->name().empty() ? "the pasted puzzle" : puzzle->name(),
+                                model::textLines(puzzle->bytes()), key),
+            exportName(*puzzle)};
 }
 
 WebResponse WebApp::route(const WebRequest& request) {

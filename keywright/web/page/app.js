@@ -653,7 +653,7 @@ async function exportPuzzle() {
   }
   const disposition = response.headers.get("Content-Disposition") || "";
   const match = /filename="([^"]+)"/.exec(disposition);
-  const name = match ? match[1] : "puzzle-solved.txt";
+  const name = match ? match[1] : "puzzle-solution.txt";
   const link = element("a");
   link.href = URL.createObjectURL(new Blob([data], { type: "text/plain" }));
   link.download = name;

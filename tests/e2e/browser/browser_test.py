@@ -127,14 +127,14 @@ class BrowserFace(unittest.TestCase):
 
         # Export: the text, its reading in the text's capitals and the key both ways.
         page.find("#export").click()
-        exported = os.path.join(self.scratch.downloads, "08-long-austen-solved.txt")
+        exported = os.path.join(self.scratch.downloads, "08-long-austen-solution.txt")
         page.wait(lambda: os.path.exists(exported), "the exported file")
         time.sleep(0.2)
         with open(exported, encoding="utf-8") as data:
             text = data.read()
         plain = source("answers/08-long-austen.plain.txt")
         self.assertIn(plain.splitlines()[0], text)
-        self.assertIn("Key, plain to cipher", text)
+        self.assertIn("The key, plain to cipher:", text)
 
     def test_the_key_is_kept_across_a_restart(self):
         page = self.page

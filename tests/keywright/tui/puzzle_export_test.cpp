@@ -1,6 +1,7 @@
-// One puzzle exported to a file of its own: the text, the reading in the text's own case and
-// punctuation, the key both ways; an earlier export replaced, any other file left alone.
+// One puzzle exported to a file of its own by Ctrl-E: an earlier export replaced, any other
+// file left alone.
 #include "keywright/tui/puzzle_export.h"
+#include "model/solution_export.h"
 #include "tests/keywright/tui/workbench_fixture.h"
 #include "tests/support/temp_file.h"
 
@@ -9,52 +10,17 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-TEST(PuzzleExport, NamedAfterTheCipherFile) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"q.txt", "q-solution.txt"},
-        {"news/sunday.cry.txt", "sunday.cry-solution.txt"},
-        {"puzzle", "puzzle-solution.txt"},
-        {"../", "puzzle-solution.txt"},
-    };
-    for (const auto& [cipher, expected] : cases) {
-        EXPECT_EQ(tui::exportFileName(cipher), expected) << cipher;
-    }
-}
-
-TEST(PuzzleExport, TheTextItsReadingAndTheKeyBothWays) {
-    const tui::CipherText text = tui::readCipherText("Qxz, QX!\r\n\"zzq\" 42\n", kwtest::oneColumn);
-    tui::Key key = tui::emptyKey();
-    tui::assignLetter(key, 'Q', 't');
-    tui::assignLetter(key, 'X', 'h');
-    EXPECT_EQ(tui::exportText("q.txt", text, key), "keywright: the solution of q.txt\n"
-                                                   "\n"
-                                                   "The cipher text:\n"
-                                                   "Qxz, QX!\n"
-                                                   "\"zzq\" 42\n"
-                                                   "\n"
-                                                   "The reading:\n"
-                                                   "Th_, TH!\n"
-                                                   "\"__t\" 42\n"
-                                                   "\n"
-                                                   "The key, cipher to plain:\n"
-                                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
-                                                   "________________t______h__\n"
-                                                   "\n"
-                                                   "The key, plain to cipher:\n"
-                                                   "abcdefghijklmnopqrstuvwxyz\n"
-                                                   "_______X___________Q______\n");
-}
-
 TEST(PuzzleExport, AnEarlierExportIsReplacedAnyOtherFileKept) {
     testing_support::TempDir dir;
-    const tui::CipherText text = tui::readCipherText("QX\n", kwtest::oneColumn);
-    const std::string first = tui::exportText("q.txt", text, tui::emptyKey());
+    const std::vector<std::string> lines{"QX"};
+    const std::string first = model::solutionText("q.txt", lines, tui::emptyKey());
     tui::Key key = tui::emptyKey();
     tui::assignLetter(key, 'Q', 'a');
-    const std::string second = tui::exportText("q.txt", text, key);
+    const std::string second = model::solutionText("q.txt", lines, key);
     const std::string path = dir.file("q-solution.txt");
     std::string error;
     ASSERT_EQ(tui::writeExport(path, first, error), tui::ExportResult::Written) << error;
@@ -83,7 +49,7 @@ TEST(PuzzleExport, CtrlEWritesItToTheWorkingDirectory) {
     const std::string row = kwtest::drawn(state).rowText(state.screen.statusRow);
     EXPECT_EQ(row.find(" Exported to "), 0u) << row;
     EXPECT_EQ(dir.read("q-solution.txt"),
-              tui::exportText("/somewhere/else/q.txt", state.text, state.key));
+              model::solutionText("/somewhere/else/q.txt", state.text.lines, state.key));
     dir.write("q-solution.txt", "not mine\n");
     tui::handleKey(state, kwtest::ctrl('E'));
     EXPECT_TRUE(state.statusWarning);

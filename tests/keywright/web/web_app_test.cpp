@@ -15,10 +15,10 @@
 
 namespace {
 
+using nlohmann::json;
 using web::WebApp;
 using web::WebRequest;
 using web::WebResponse;
-using nlohmann::json;
 
 constexpr int port = 8123;
 constexpr const char* token = "5ecret5ecret5ecret";
@@ -328,11 +328,26 @@ TEST_F(WebAppTest, TheExportHoldsTheTextItsReadingAndTheKeyBothWays) {
     puzzle = key(puzzle, {{"op", "assign"}, {"cipher", "J"}, {"plain", "a"}});
     const WebResponse exported = call("GET", "/api/export", "", {{"id", puzzle["id"]}});
     EXPECT_EQ(exported.status, 200);
-    EXPECT_EQ(exported.attachment, "franklin-solved.txt");
+    EXPECT_EQ(exported.attachment, "franklin-solution.txt");
     EXPECT_NE(exported.body.find(franklin), std::string::npos);
-    EXPECT_NE(exported.body.find("EA... .. .E. A.. EA..."), std::string::npos) << exported.body;
-    EXPECT_NE(exported.body.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n.........a...e"), std::string::npos);
-    EXPECT_NE(exported.body.find("abcdefghijklmnopqrstuvwxyz\nJ...N"), std::string::npos);
+    EXPECT_NE(exported.body.find("EA___ __ _E_ A__ EA___"), std::string::npos) << exported.body;
+    EXPECT_NE(exported.body.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n_________a___e"), std::string::npos);
+    EXPECT_NE(exported.body.find("abcdefghijklmnopqrstuvwxyz\nJ___N"), std::string::npos);
+}
+
+TEST_F(WebAppTest, TheExportsNameIsSafeInItsHeader) {
+    dir.write("puzzles/q\"x;y.txt", franklin);
+    const std::pair<json, std::string> cases[] = {
+        {{{"name", "franklin.txt"}}, "franklin-solution.txt"},
+        {{{"name", "q\"x;y.txt"}}, "q_x_y-solution.txt"},
+        {{{"text", franklin}}, "puzzle-solution.txt"},
+    };
+    for (const auto& [request, expected] : cases) {
+        const json puzzle = callJson("POST", "/api/open", request);
+        const WebResponse exported = call("GET", "/api/export", "", {{"id", puzzle["id"]}});
+        EXPECT_EQ(exported.status, 200);
+        EXPECT_EQ(exported.attachment, expected) << request.dump();
+    }
 }
 
 TEST_F(WebAppTest, ASolveRunsBesideTheRequestsAndItsReadingIsOneStep) {
