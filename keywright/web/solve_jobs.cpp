@@ -1,6 +1,7 @@
 #include "keywright/web/solve_jobs.h"
 
 #include "model/letters.h"
+#include "solver/doubtful_letters.h"
 #include "solver/solve.h"
 
 #include <utility>
@@ -36,20 +37,16 @@ model::KeyTable keyOfReading(const std::array<char, model::alphabetSize>& readin
     return key;
 }
 
-std::string doubtfulLetters(const solver::Result& result) {
-    std::string doubtful;
-    if (result.readings.size() < 2 ||
-        result.readings[0].score - result.readings[1].score >= doubtMargin) {
-        return doubtful;
+// The reading's doubtful letters as the other faces find them: the cipher letters (capitals)
+// for marking, and their line such as "K=k (or v: lively)" for the status.
+void markDoubts(const std::string& text, const solver::Result& result,
+                const std::array<char, model::alphabetSize>& fixed, RunView& done) {
+    const std::vector<solver::DoubtfulLetter> doubts =
+        solver::doubtfulLetters(text, result.readings[0].key, fixed, result.undivided);
+    for (const solver::DoubtfulLetter& doubt : doubts) {
+        done.doubtful += doubt.cipher;
     }
-    for (int i = 0; i < model::alphabetSize; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (result.readings[0].key[at] != 0 &&
-            result.readings[0].key[at] != result.readings[1].key[at]) {
-            doubtful += model::cipherLetterAt(i);
-        }
-    }
-    return doubtful;
+    done.unsure = solver::doubtsText(doubts);
 }
 
 std::string outcomeMessage(solver::Outcome outcome) {
@@ -183,7 +180,6 @@ void SolveJobs::execute(Run& run) {
     request.fixed = fixedLetters(hand);
     request.timeLimitMs = settings_.timeLimitMs;
     request.threads = settings_.threadsPerRun;
-    request.top = 2;
     request.cancel = &run.cancel;
     const solver::Result result = solver::solve(request);
 
@@ -209,7 +205,7 @@ void SolveJobs::execute(Run& run) {
                 done.message = std::string("Hint: ") + run.hintLetter + " is " + plain;
             }
         } else {
-            done.doubtful = doubtfulLetters(result);
+            markDoubts(request.text, result, request.fixed, done);
         }
         PuzzleView view;
         done.taken = run.puzzle->takeReading(after, version, done.message, view);

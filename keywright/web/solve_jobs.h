@@ -2,8 +2,8 @@
 // pool, so that the server keeps answering while it searches and no more solves run at once
 // than the machine has room for. A tab follows its run by id and may cancel it. A run that
 // ends with a reading makes it one step of the puzzle's key, when the key is still the one it
-// started from (a hint gives only its letter); doubtful letters are those that the runner-up
-// reading, nearly as likely, reads otherwise.
+// started from (a hint gives only its letter); its doubtful letters are found as for the
+// other faces: those that a reading one swap away, nearly as likely, reads otherwise.
 #pragma once
 
 #include "keywright/web/puzzle.h"
@@ -23,9 +23,6 @@
 
 namespace web {
 
-// A runner-up reading within this much of the best (natural log of how much likelier the best
-// is) makes the letters they read differently doubtful.
-constexpr double doubtMargin = 5.0;
 // Finished runs kept for their tabs to read, beyond which the oldest are forgotten.
 constexpr std::size_t finishedRunsKept = 1024;
 
@@ -39,6 +36,7 @@ struct RunView {
     std::string message;
     bool taken = false;               // the reading became a step of the key
     std::string doubtful;             // the cipher letters (capitals) that are doubtful
+    std::string unsure;               // each with its alternative: "K=k (or v: lively)"
     std::optional<PuzzleView> puzzle; // the puzzle after the run, once it ended
 };
 

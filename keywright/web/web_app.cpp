@@ -381,11 +381,9 @@ WebResponse WebApp::showRun(const WebRequest& request) {
     if (!view) {
         throw Refusal{404, "No run of that number is known"};
     }
-    json answer = {{"run", view->id},
-                   {"state", runStateName(view->state)},
-                   {"message", view->message},
-                   {"taken", view->taken},
-                   {"doubtful", view->doubtful}};
+    json answer = {
+        {"run", view->id},      {"state", runStateName(view->state)}, {"message", view->message},
+        {"taken", view->taken}, {"doubtful", view->doubtful},         {"unsure", view->unsure}};
     if (view->puzzle) {
         answer["puzzle"] = viewJson(*view->puzzle);
     }

@@ -22,6 +22,7 @@ const page = {
   report: null,     // the name of the report shown
   run: null,        // {id, aim} of the solver run going on
   doubtful: "",     // cipher letters the solver was unsure of
+  unsure: "",       // the same with their alternatives, as the status names them
   busy: Promise.resolve(),
   pending: 0,       // changes sent and not answered yet
 };
@@ -267,6 +268,7 @@ function takeView(view) {
   }
   if (view.key !== page.puzzle.key) {
     page.doubtful = "";
+    page.unsure = "";
   }
   Object.assign(page.puzzle, {
     key: view.key, version: view.version, canUndo: view.canUndo, canRedo: view.canRedo,
@@ -288,6 +290,7 @@ function openPuzzle(answer) {
   page.puzzle = answer;
   page.candidates = null;
   page.doubtful = "";
+  page.unsure = "";
   $("candidates").hidden = true;
   renderText(answer.text);
   page.cursor = Math.min(answer.cursor || 0, Math.max(page.letters.length - 1, 0));
@@ -633,10 +636,10 @@ async function followRun() {
   }
   if (data.taken && run.aim === "solve") {
     page.doubtful = data.doubtful;
+    page.unsure = data.unsure;
     showKey();
   }
-  const doubt = page.doubtful
-    ? ` Doubtful (marked): ${page.doubtful.split("").join(" ")}.` : "";
+  const doubt = page.doubtful ? ` Unsure (marked): ${page.unsure}.` : "";
   setStatus(data.message + doubt, !data.taken);
 }
 

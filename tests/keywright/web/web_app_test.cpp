@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -72,6 +73,19 @@ class WebAppTest : public ::testing::Test {
         return json::parse(response.body);
     }
     json open() { return callJson("POST", "/api/open", {{"name", "franklin.txt"}}); }
+    // The run's state once it has ended, or as it stands after about 20 s.
+    json ended(const json& run) {
+        json state;
+        for (int wait = 0; wait < 1000; ++wait) {
+            state = callJson("GET", "/api/run", nullptr,
+                             {{"run", std::to_string(run["run"].get<int>())}});
+            if (state["state"] == "done" || state["state"] == "cancelled") {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return state;
+    }
     json key(const json& puzzle, json change, int status = 200) {
         change["id"] = puzzle["id"];
         change["version"] = puzzle["version"];
@@ -356,15 +370,7 @@ TEST_F(WebAppTest, ASolveRunsBesideTheRequestsAndItsReadingIsOneStep) {
     ASSERT_FALSE(austen.empty());
     json puzzle = callJson("POST", "/api/open", {{"text", austen}});
     const json run = callJson("POST", "/api/solve", {{"id", puzzle["id"]}, {"aim", "solve"}});
-    json state;
-    for (int wait = 0; wait < 1000; ++wait) {
-        state =
-            callJson("GET", "/api/run", nullptr, {{"run", std::to_string(run["run"].get<int>())}});
-        if (state["state"] == "done" || state["state"] == "cancelled") {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const json state = ended(run);
     ASSERT_EQ(state["state"], "done") << state.dump();
     EXPECT_TRUE(state["taken"]);
     const json after = state["puzzle"];
@@ -378,6 +384,25 @@ TEST_F(WebAppTest, ASolveRunsBesideTheRequestsAndItsReadingIsOneStep) {
     }
     EXPECT_EQ(reading.substr(0, 200), plain.substr(0, 200));
     EXPECT_TRUE(after["canUndo"]);
+}
+
+TEST_F(WebAppTest, ASolvedReadingNamesItsDoubtfulLettersWithTheirAlternatives) {
+    // "A scale of taxes on imports": K is X, seen once, and "takes" reads nearly as well.
+    const std::string tariff = "NBHWTT: B DEBGM ZT NBKMD ZS WOUZHND, LMDWISML NZ UHZNMEN NYM "
+                               "LZOMDNWE UHZLFEMH BIBWSDN NYM IHMML ZT YWD EZSDFOMH.\n";
+    const json puzzle = callJson("POST", "/api/open", {{"text", tariff}});
+    const json state =
+        ended(callJson("POST", "/api/solve", {{"id", puzzle["id"]}, {"aim", "solve"}}));
+    ASSERT_EQ(state["state"], "done") << state.dump();
+    ASSERT_TRUE(state["taken"]) << state.dump();
+    const std::string doubtful = state["doubtful"];
+    const std::string unsure = state["unsure"];
+    EXPECT_NE(doubtful.find('K'), std::string::npos) << state.dump();
+    EXPECT_NE(unsure.find("K="), std::string::npos) << state.dump();
+    EXPECT_NE(unsure.find("(or "), std::string::npos) << state.dump();
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(doubtful.size()),
+              std::count(unsure.begin(), unsure.end(), '='))
+        << state.dump();
 }
 
 TEST_F(WebAppTest, ARunCanBeCancelledAndLeavesTheKeyAlone) {
