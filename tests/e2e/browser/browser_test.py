@@ -12,6 +12,7 @@ import unittest
 import urllib.error
 import urllib.request
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -209,6 +210,68 @@ class BrowserFace(unittest.TestCase):
         inner = self.browser.execute_script("return window.innerWidth;")
         self.assertLessEqual(width, inner, "nothing wider than the window")
         page.shot("06-phone")
+
+    def tab_to(self, element_id, most=40):
+        """Presses Tab until the element of that id has the focus, as a keyboard user would."""
+        for _ in range(most):
+            if self.browser.switch_to.active_element.get_attribute("id") == element_id:
+                return
+            ActionChains(self.browser).send_keys(Keys.TAB).perform()
+        self.fail(f"Tab never reached #{element_id}")
+
+    def test_the_keyboard_alone(self):
+        page = self.page
+        key = answer_key()
+        self.browser.get(self.server.url)
+        page.wait(lambda: len(page.find_all("#puzzle-list option")) > 0, "the puzzle list")
+
+        # Open the puzzle, reach the text and type a letter, with no click at all.
+        self.tab_to("puzzle-list")
+        self.tab_to("open-button")
+        ActionChains(self.browser).send_keys(Keys.ENTER).perform()
+        page.wait(lambda: len(page.find_all(".cell.letter")) > 0, "the text's letters")
+        self.tab_to("text")
+        first = page.cells()[page.cursor()][0]
+        ActionChains(self.browser).send_keys(key[first]).perform()
+        page.settled()
+        self.assertEqual(page.plain_of(first), {key[first]})
+
+        # The word list and a report, chosen and left by keys.
+        ActionChains(self.browser).send_keys(Keys.ENTER).perform()
+        page.wait(lambda: not page.find("#candidates").get_attribute("hidden"), "the word list")
+        ActionChains(self.browser).send_keys(Keys.ESCAPE).perform()
+        page.wait(lambda: page.find("#candidates").get_attribute("hidden"), "the list closed")
+        ActionChains(self.browser).send_keys("2").perform()
+        page.wait(lambda: "Total" in page.find("#report-title").text, "the Total report")
+
+        # Every button can be reached with Tab and shows where the focus is.
+        self.tab_to("solve")
+        outline = self.browser.execute_script(
+            "const s = getComputedStyle(document.activeElement);"
+            "return s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0;")
+        self.assertTrue(outline, "the focused button is outlined")
+
+    def test_two_hundred_percent_zoom(self):
+        page = self.page
+        # A 1280 by 900 window at 200%: the page lays itself out in 640 by 450 CSS pixels.
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 640, "height": 450, "deviceScaleFactor": 2, "mobile": False})
+        self.browser.get(self.server.url)
+        page.open_puzzle(PUZZLE)
+        scroll = self.browser.execute_script("return document.documentElement.scrollWidth;")
+        inner = self.browser.execute_script("return window.innerWidth;")
+        self.assertLessEqual(scroll, inner, "nothing wider than the window")
+        clipped = self.browser.execute_script(
+            "return [...document.querySelectorAll('button, select, .cell')]"
+            ".filter(e => e.offsetParent !== null)"
+            ".filter(e => { const r = e.getBoundingClientRect();"
+            "               return r.left < 0 || r.right > window.innerWidth; })"
+            ".map(e => e.id || e.textContent);")
+        self.assertEqual(clipped, [], "every button and letter lies within the window")
+        size = self.browser.execute_script(
+            "return parseFloat(getComputedStyle(document.querySelector('.cell.letter')).fontSize);")
+        self.assertGreaterEqual(size, 12, "the letters keep a readable size")
+        page.shot("07-zoom-200")
 
 
 if __name__ == "__main__":
