@@ -415,15 +415,7 @@ TEST_F(WebAppTest, ARunCanBeCancelledAndLeavesTheKeyAlone) {
     EXPECT_TRUE(callJson("POST", "/api/cancel", {{"run", second["run"]}})["cancelled"]);
     EXPECT_TRUE(callJson("POST", "/api/cancel", {{"run", first["run"]}})["cancelled"]);
     for (const json& run : {first, second}) {
-        json state;
-        for (int wait = 0; wait < 500; ++wait) {
-            state = callJson("GET", "/api/run", nullptr,
-                             {{"run", std::to_string(run["run"].get<int>())}});
-            if (state["state"] == "done" || state["state"] == "cancelled") {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const json state = ended(run);
         EXPECT_EQ(state["state"], "cancelled");
         EXPECT_FALSE(state["taken"]);
     }
