@@ -264,7 +264,7 @@ Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed,
     std::vector<solver::DoubtfulLetter> doubts;
     if (!result.readings.empty()) {
         doubts = solver::doubtfulLetters(request.text, result.readings.front().key, request.fixed,
-                                         result.undivided, solver::settlingOf(result));
+                                         result.undivided);
     }
     const auto stop = std::chrono::steady_clock::now();
     Run run;

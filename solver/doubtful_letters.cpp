@@ -209,32 +209,19 @@ std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
     return candidates;
 }
 
-Settling settlingOf(const Result& result) {
-    return result.outcome == Outcome::Solved && result.restarts < quickSettlingRestarts
-               ? Settling::Quick
-               : Settling::Slow;
-}
-
-double doubtMargin(const DoubtCandidate& candidate, bool undivided, Settling settling) {
-    if (undivided) {
-        return candidate.seen > 1 ? repeatedUndividedDoubtMargin : undividedDoubtMargin;
-    }
-    return settling == Settling::Quick ? settledDividedDoubtMargin : dividedDoubtMargin;
-}
-
-bool isDoubtful(const DoubtCandidate& candidate, bool undivided, Settling settling) {
-    return candidate.margin < doubtMargin(candidate, undivided, settling);
+bool isDoubtful(const DoubtCandidate& candidate, bool undivided) {
+    return candidate.margin < (undivided ? undividedDoubtMargin : dividedDoubtMargin);
 }
 
 std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
                                             const std::array<char, model::alphabetSize>& key,
                                             const std::array<char, model::alphabetSize>& fixed,
-                                            bool undivided, Settling settling) {
+                                            bool undivided) {
     const Key reading = fullKey(key);
     const CipherLayout layout = layoutCipher(text);
     std::vector<DoubtfulLetter> doubts;
     for (const DoubtCandidate& candidate : doubtCandidates(text, key, fixed, undivided)) {
-        if (!isDoubtful(candidate, undivided, settling)) {
+        if (!isDoubtful(candidate, undivided)) {
             continue;
         }
         const std::size_t c = candidate.cipher;

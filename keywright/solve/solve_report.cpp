@@ -90,10 +90,10 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
             report.readings += "\n";
         }
         // The best reading says where it may be wrong; the others are its alternatives.
-        const std::string unsure = i == 0 ? solver::doubtsText(solver::doubtfulLetters(
-                                                text, result.readings[i].key, options.fixed,
-                                                result.undivided, solver::settlingOf(result)))
-                                          : "";
+        const std::string unsure =
+            i == 0 ? solver::doubtsText(solver::doubtfulLetters(text, result.readings[i].key,
+                                                                options.fixed, result.undivided))
+                   : "";
         report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0,
                                        options.keyed, unsure);
     }

@@ -24,9 +24,6 @@ std::string encipher(const std::string& plain) {
     return text;
 }
 
-// The search's slowest settling gives the widest margins.
-constexpr solver::Settling slow = solver::Settling::Slow;
-
 char cipherOf(char plain) {
     return cipherAlphabet[plain - 'a'];
 }
@@ -87,8 +84,8 @@ TEST_P(DoubtfulLetters, NameTheLetterReadWrongAndTheWordOfItsAlternative) {
     const Doubt& c = GetParam();
     const std::string cipher = encipher(c.plain);
     const std::string text = c.undivided ? inFives(cipher) : cipher;
-    const auto doubts = solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {},
-                                                c.undivided, solver::Settling::Quick);
+    const auto doubts =
+        solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {}, c.undivided);
     const solver::DoubtfulLetter* doubt = doubtFor(doubts, cipherOf(c.truth));
     ASSERT_NE(doubt, nullptr) << solver::doubtsText(doubts);
     EXPECT_EQ(doubt->given, c.wrong);
@@ -103,8 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     Readings, DoubtfulLetters,
     ::testing::Values(Doubt{"divided", "i do not consider her as meaning to wound my feelings",
                             false, 'w', 'b', "wound"},
-                      Doubt{"undivided", "we are likely to go there before the rain comes down",
-                            true, 'k', 'v', "likely"}),
+                      Doubt{"undivided",
+                            "we break the laws of the game only when they do not see us", true, 'g',
+                            'c', "game"},
+                      Doubt{"undividedLively",
+                            "we are likely to go there before the rain comes down", true, 'k', 'v',
+                            "likely"}),
     [](const ::testing::TestParamInfo<Doubt>& info) { return std::string(info.param.name); });
 
 TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
@@ -112,7 +113,7 @@ TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
         "it is a truth universally acknowledged, that a single man in possession of a good "
         "fortune, must be in want of a wife.";
     const auto doubts =
-        solver::doubtfulLetters(encipher(plain), keyReading(plain, 0, 0), {}, false, slow);
+        solver::doubtfulLetters(encipher(plain), keyReading(plain, 0, 0), {}, false);
     EXPECT_TRUE(doubts.empty()) << solver::doubtsText(doubts);
 }
 
@@ -121,91 +122,44 @@ TEST(DoubtfulLetters, APinnedLetterIsNeverDoubtful) {
     const std::array<char, 26> key = keyReading(plain, 'b', 'w');
     std::array<char, 26> fixed{};
     fixed[static_cast<std::size_t>(cipherOf('b') - 'A')] = 'w';
-    EXPECT_NE(
-        doubtFor(solver::doubtfulLetters(encipher(plain), key, {}, false, slow), cipherOf('b')),
-        nullptr);
-    EXPECT_EQ(
-        doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false, slow), cipherOf('b')),
-        nullptr);
+    EXPECT_NE(doubtFor(solver::doubtfulLetters(encipher(plain), key, {}, false), cipherOf('b')),
+              nullptr);
+    EXPECT_EQ(doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false), cipherOf('b')),
+              nullptr);
 }
 
 struct Margin {
     const char* name;
     bool undivided;
-    solver::Settling settling;
-    int seen;      // how often the letter occurs in the text
-    double margin; // of its nearest other reading, in nats
+    double margin; // nats
     bool doubtful;
 };
 
 class DoubtRule : public ::testing::TestWithParam<Margin> {};
 
-// A letter is doubtful when its nearest other reading is within its margin, or likelier: a
-// divided text's margin narrows when the search settled quickly; an undivided text's is
-// narrow for a letter seen once and wide for a letter seen more often, however the search
-// settled.
-TEST_P(DoubtRule, FlagsALetterWithinItsMargin) {
+// A letter is doubtful when its nearest other reading is within the margin of its kind of
+// text, or likelier; an undivided text's margin is the narrower.
+TEST_P(DoubtRule, FlagsALetterWithinTheMarginOfItsKindOfText) {
     const Margin& c = GetParam();
     solver::DoubtCandidate candidate;
     candidate.margin = c.margin;
-    candidate.seen = c.seen;
-    candidate.changed = c.seen;
-    EXPECT_EQ(solver::isDoubtful(candidate, c.undivided, c.settling), c.doubtful);
+    candidate.seen = 1;
+    candidate.changed = 1;
+    EXPECT_EQ(solver::isDoubtful(candidate, c.undivided), c.doubtful);
 }
-
-constexpr solver::Settling quick = solver::Settling::Quick;
 
 INSTANTIATE_TEST_SUITE_P(
     Margins, DoubtRule,
-    ::testing::Values(Margin{"dividedLikelier", false, quick, 1, -2.0, true},
-                      Margin{"dividedTied", false, quick, 1, 0.0, true},
-                      Margin{"dividedQuickJustWithin", false, quick, 1, 3.9, true},
-                      Margin{"dividedQuickAtItsMargin", false, quick, 1, 4.0, false},
-                      Margin{"dividedQuickWithinTheSlowMargin", false, quick, 3, 5.0, false},
-                      Margin{"dividedSlowWithinItsMargin", false, slow, 1, 5.0, true},
-                      Margin{"dividedSlowJustWithin", false, slow, 2, 5.9, true},
-                      Margin{"dividedSlowAtItsMargin", false, slow, 1, 6.0, false},
-                      Margin{"dividedFar", false, slow, 1, 12.0, false},
-                      Margin{"undividedLikelier", true, slow, 1, -0.5, true},
-                      Margin{"undividedOnceJustWithin", true, slow, 1, 2.4, true},
-                      Margin{"undividedOnceAtItsMargin", true, slow, 1, 2.5, false},
-                      Margin{"undividedOnceWithinTheRepeatedMargin", true, slow, 1, 4.0, false},
-                      Margin{"undividedTwiceWithinItsMargin", true, slow, 2, 4.0, true},
-                      Margin{"undividedOftenJustWithin", true, quick, 5, 5.9, true},
-                      Margin{"undividedTwiceAtItsMargin", true, quick, 2, 6.0, false}),
+    ::testing::Values(Margin{"dividedLikelier", false, -2.0, true},
+                      Margin{"dividedTied", false, 0.0, true},
+                      Margin{"dividedJustWithin", false, 5.9, true},
+                      Margin{"dividedAtTheMargin", false, 6.0, false},
+                      Margin{"dividedFar", false, 12.0, false},
+                      Margin{"undividedLikelier", true, -0.5, true},
+                      Margin{"undividedJustWithin", true, 2.9, true},
+                      Margin{"undividedAtTheMargin", true, 3.0, false},
+                      Margin{"undividedWithinTheDividedMargin", true, 5.0, false}),
     [](const ::testing::TestParamInfo<Margin>& info) { return std::string(info.param.name); });
-
-struct SettlingCase {
-    const char* name;
-    solver::Outcome outcome;
-    int restarts;
-    solver::Settling settling;
-};
-
-class SettlingOf : public ::testing::TestWithParam<SettlingCase> {};
-
-// The search settled quickly when its starts agreed within the first seven; a search that
-// never agreed settled slowly, however few starts it ran.
-TEST_P(SettlingOf, IsQuickOnlyWhenTheStartsAgreedEarly) {
-    const SettlingCase& c = GetParam();
-    solver::Result result;
-    result.outcome = c.outcome;
-    result.restarts = c.restarts;
-    EXPECT_EQ(solver::settlingOf(result), c.settling);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Searches, SettlingOf,
-    ::testing::Values(SettlingCase{"agreedAtOnce", solver::Outcome::Solved, 4, quick},
-                      SettlingCase{"agreedBySeven", solver::Outcome::Solved, 7, quick},
-                      SettlingCase{"agreedAtEight", solver::Outcome::Solved, 8, slow},
-                      SettlingCase{"agreedLate", solver::Outcome::Solved, 60, slow},
-                      SettlingCase{"neverAgreed", solver::Outcome::Unconfirmed, 400, slow},
-                      SettlingCase{"cutShort", solver::Outcome::TimeUp, 5, slow},
-                      SettlingCase{"cancelled", solver::Outcome::Cancelled, 5, slow}),
-    [](const ::testing::TestParamInfo<SettlingCase>& info) {
-        return std::string(info.param.name);
-    });
 
 // Each letter of the text that is not pinned has one candidate, counting how often the letter
 // occurs and how many letters of the text its nearest reading changes; the letter read wrong
