@@ -15,7 +15,8 @@ bench can run it (keywright-solver-bench --split tune OUTPUT):
   texts of 100 to 300 letters, each under a key of its own from a seeded
   generator.
 
-The same QUOTATIONS gives the same OUTPUT.
+The same QUOTATIONS gives the same OUTPUT (the long texts' keys come from
+Python's random module, seeded).
 """
 
 import csv
