@@ -11,7 +11,13 @@
 // slowest time of a solve, beside the targets.
 //
 //   keywright-solver-bench [--split test|tune] [--mode divided|undivided|both]
-//                          [--jobs N] [--time-limit MS] [--seed N] [--failures] [FILE]
+//                          [--jobs N] [--time-limit MS] [--seed N] [--failures]
+//                          [--doubt-features OUT] [FILE]
+//
+// --doubt-features writes to OUT, for every solve and every cipher letter of its text, the
+// nearest reading one swap away and whether the letter and the reading were right, so that
+// the rule for doubtful letters can be studied apart from the solves (a tab-separated table
+// with a header).
 #include "solver/cipher_layout.h"
 #include "solver/doubtful_letters.h"
 #include "solver/reading_cost.h"
@@ -54,6 +60,7 @@ struct Run {
     double milliseconds = 0;
     std::string reading;
     std::string unsureText;
+    std::string doubtRows; // for --doubt-features: one line per cipher letter's nearest reading
 };
 
 // A length band with the share of texts to read fully right in each form, in percent.
@@ -148,7 +155,103 @@ int readingCost(const std::string& text, const solver::Key& key, bool undivided)
                      : solver::dividedCost(model, layout, key);
 }
 
-Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed) {
+// The words of the reading (as the solver reads them: its word divisions, or the best split
+// of its letters) that hold cipher letter c (any word, for anyLetter), and how many of them
+// the word list holds.
+constexpr std::size_t anyLetter = 26;
+struct WordsWith {
+    int words = 0;
+    int known = 0;
+};
+
+WordsWith wordsWith(const solver::CipherLayout& layout, const solver::Key& key, std::size_t c,
+                    bool undivided) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    WordsWith out;
+    auto count = [&](const std::vector<std::uint8_t>& cipher, const std::uint8_t* plain,
+                     int length) {
+        if (c == anyLetter || std::find(cipher.begin(), cipher.end(), c) != cipher.end()) {
+            ++out.words;
+            out.known += model.wordIndex(plain, length) != solver::notAWord;
+        }
+    };
+    if (!undivided) {
+        for (const solver::CipherWord& word : layout.words) {
+            std::vector<std::uint8_t> plain;
+            for (const std::uint8_t letter : word.letters) {
+                plain.push_back(key[letter]);
+            }
+            count(word.letters, plain.data(), static_cast<int>(plain.size()));
+        }
+        return out;
+    }
+    std::vector<std::uint8_t> plain;
+    for (const std::uint8_t letter : layout.letters) {
+        plain.push_back(key[letter]);
+    }
+    std::vector<int> starts;
+    solver::bestSplitCost(model, plain, &starts);
+    for (std::size_t w = 0; w < starts.size(); ++w) {
+        const std::size_t from = static_cast<std::size_t>(starts[w]);
+        const std::size_t to =
+            w + 1 < starts.size() ? static_cast<std::size_t>(starts[w + 1]) : plain.size();
+        const std::vector<std::uint8_t> cipher(layout.letters.begin() + static_cast<long>(from),
+                                               layout.letters.begin() + static_cast<long>(to));
+        count(cipher, plain.data() + from, static_cast<int>(to - from));
+    }
+    return out;
+}
+
+// How many words of the reading (as the solver reads them) the word list does not hold.
+int unknownWords(const solver::CipherLayout& layout, const solver::Key& key, bool undivided) {
+    const WordsWith words = wordsWith(layout, key, anyLetter, undivided);
+    return words.words - words.known;
+}
+
+const char* outcomeName(solver::Outcome outcome) {
+    switch (outcome) {
+    case solver::Outcome::Solved:
+        return "solved";
+    case solver::Outcome::Unconfirmed:
+        return "unconfirmed";
+    case solver::Outcome::TimeUp:
+        return "timeup";
+    case solver::Outcome::Cancelled:
+        return "cancelled";
+    case solver::Outcome::NoLetters:
+        break;
+    }
+    return "noletters";
+}
+
+std::string doubtRows(const Quotation& q, const std::string& text, const std::array<char, 26>& key,
+                      const solver::Result& result, int wrongLetters) {
+    const bool undivided = result.undivided;
+    const solver::CipherLayout layout = solver::layoutCipher(text);
+    const solver::Key given = readingKey(key);
+    const int unknown = unknownWords(layout, given, undivided);
+    std::string rows;
+    for (const solver::DoubtCandidate& candidate :
+         solver::doubtCandidates(text, key, {}, undivided)) {
+        const std::size_t c = candidate.cipher;
+        const char truth = q.key[c];
+        const WordsWith before = wordsWith(layout, given, c, undivided);
+        const WordsWith after = wordsWith(layout, candidate.key, c, undivided);
+        char line[256];
+        std::snprintf(
+            line, sizeof line,
+            "%s\t%d\t%d\t%d\t%c\t%d\t%d\t%d\t%d\t%.1f\t%d\t%d\t%d\t%d\t%c\t%c\t%d\t%s\t%d\n",
+            undivided ? "undivided" : "divided", q.id, q.letters, wrongLetters > 0,
+            static_cast<char>('A' + c), key[c] != truth, 'a' + candidate.key[c] == truth,
+            candidate.seen, candidate.changed, candidate.margin, before.words, before.known,
+            after.words, after.known, key[c], 'a' + candidate.key[c], result.restarts,
+            outcomeName(result.outcome), unknown);
+        rows += line;
+    }
+    return rows;
+}
+
+Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed, bool features) {
     solver::Request request;
     request.text = form == Form::Patristocrat ? q.patristocrat : q.cipher;
     request.division = solver::Division::Auto;
@@ -189,6 +292,9 @@ Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed)
         run.truthNamed = run.truthNamed || (doubt.given != truth && doubt.alternative == truth);
     }
     run.unsureText = solver::doubtsText(doubts);
+    if (features) {
+        run.doubtRows = doubtRows(q, request.text, key, result, run.wrongLetters);
+    }
     run.searchHeld = readingCost(request.text, readingKey(key), result.undivided) <=
                      readingCost(request.text, trueKey(q), result.undivided);
     return run;
@@ -311,12 +417,12 @@ void printTable(Form form, const std::vector<Run>& runs, int timeLimitMs, bool f
 }
 
 std::vector<Run> runAll(const std::vector<Quotation>& quotations, Form form, int jobs,
-                        int timeLimitMs, std::uint64_t seed) {
+                        int timeLimitMs, std::uint64_t seed, bool features) {
     std::vector<Run> runs(quotations.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < quotations.size(); i = next++) {
-            runs[i] = solveOne(quotations[i], form, timeLimitMs, seed);
+            runs[i] = solveOne(quotations[i], form, timeLimitMs, seed, features);
         }
     };
     std::vector<std::thread> threads;
@@ -340,6 +446,7 @@ int main(int argc, char** argv) {
     int timeLimitMs = solver::Request{}.timeLimitMs;
     std::uint64_t seed = 1;
     bool failures = false;
+    std::string featuresPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasNext = i + 1 < argc;
@@ -355,6 +462,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--failures") {
             failures = true;
+        } else if (arg == "--doubt-features" && hasNext) {
+            featuresPath = argv[++i];
         } else if (!arg.empty() && arg[0] != '-') {
             path = arg;
         } else {
@@ -377,14 +486,29 @@ int main(int argc, char** argv) {
                 "time limit %d ms, seed %llu\n",
                 quotations.size(), split.c_str(), jobs, timeLimitMs,
                 static_cast<unsigned long long>(seed));
-    if (mode == "both" || mode == "divided") {
-        printTable(Form::Aristocrat, runAll(quotations, Form::Aristocrat, jobs, timeLimitMs, seed),
-                   timeLimitMs, failures);
+    const bool features = !featuresPath.empty();
+    std::ofstream featuresFile;
+    if (features) {
+        featuresFile.open(featuresPath);
+        if (!featuresFile) {
+            std::fprintf(stderr, "keywright-solver-bench: cannot write %s\n", featuresPath.c_str());
+            return 1;
+        }
+        featuresFile << "form\tid\tletters\ttext_wrong\tcipher\tletter_wrong\talt_true\tseen"
+                        "\tchanged\tmargin\twords\tknown\talt_words\talt_"
+                        "known\tgiven\talternative\trestarts\toutcome\tunknown\n";
     }
-    if (mode == "both" || mode == "undivided") {
-        printTable(Form::Patristocrat,
-                   runAll(quotations, Form::Patristocrat, jobs, timeLimitMs, seed), timeLimitMs,
-                   failures);
+    for (const Form form : {Form::Aristocrat, Form::Patristocrat}) {
+        const bool wanted =
+            mode == "both" || mode == (form == Form::Aristocrat ? "divided" : "undivided");
+        if (!wanted) {
+            continue;
+        }
+        const std::vector<Run> runs = runAll(quotations, form, jobs, timeLimitMs, seed, features);
+        printTable(form, runs, timeLimitMs, failures);
+        for (const Run& run : runs) {
+            featuresFile << run.doubtRows;
+        }
     }
     return 0;
 }

@@ -163,9 +163,18 @@ nearestReadings(const LanguageModel& model, const CipherLayout& layout, const Ke
     return nearest;
 }
 
+// How often each cipher letter occurs in the text.
+std::array<int, model::alphabetSize> letterCounts(const CipherLayout& layout) {
+    std::array<int, model::alphabetSize> counts{};
+    for (const std::uint8_t letter : layout.letters) {
+        ++counts[letter];
+    }
+    return counts;
+}
+
 } // namespace
 
-std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
+std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
                                             const std::array<char, model::alphabetSize>& key,
                                             const std::array<char, model::alphabetSize>& fixed,
                                             bool undivided) {
@@ -179,20 +188,51 @@ std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
     }
     const std::array<Nearest, model::alphabetSize> nearest = nearestReadings(
         model, layout, reading, swapsToScore(model, layout, reading, pinned, undivided), undivided);
-    const double margin = (undivided ? undividedDoubtMargin : dividedDoubtMargin) * costPerNat;
-    std::vector<DoubtfulLetter> doubts;
+    const std::array<int, model::alphabetSize> counts = letterCounts(layout);
+    std::vector<DoubtCandidate> candidates;
     for (std::size_t c = 0; c < model::alphabetSize; ++c) {
-        if (nearest[c].delta == INT_MAX || nearest[c].delta >= margin) {
+        if (nearest[c].delta == INT_MAX) {
             continue;
         }
+        DoubtCandidate candidate;
+        candidate.cipher = c;
+        candidate.margin = nearest[c].delta / costPerNat;
+        candidate.seen = counts[c];
+        for (std::size_t other = 0; other < model::alphabetSize; ++other) {
+            if (nearest[c].key[other] != reading[other]) {
+                candidate.changed += counts[other];
+            }
+        }
+        candidate.key = nearest[c].key;
+        candidates.push_back(candidate);
+    }
+    return candidates;
+}
+
+bool isDoubtful(const DoubtCandidate& candidate, bool undivided) {
+    return candidate.margin < (undivided ? undividedDoubtMargin : dividedDoubtMargin);
+}
+
+std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
+                                            const std::array<char, model::alphabetSize>& key,
+                                            const std::array<char, model::alphabetSize>& fixed,
+                                            bool undivided) {
+    const Key reading = fullKey(key);
+    const CipherLayout layout = layoutCipher(text);
+    std::vector<DoubtfulLetter> doubts;
+    for (const DoubtCandidate& candidate : doubtCandidates(text, key, fixed, undivided)) {
+        if (!isDoubtful(candidate, undivided)) {
+            continue;
+        }
+        const std::size_t c = candidate.cipher;
         DoubtfulLetter doubt;
         doubt.cipher = static_cast<char>('A' + c);
         doubt.given = static_cast<char>('a' + reading[c]);
-        doubt.alternative = static_cast<char>('a' + nearest[c].key[c]);
-        doubt.word = undivided
-                         ? undividedWordWith(model, layout, nearest[c].key, static_cast<int>(c))
-                         : dividedWordWith(text, nearest[c].key, static_cast<int>(c));
-        doubt.margin = nearest[c].delta / costPerNat;
+        doubt.alternative = static_cast<char>('a' + candidate.key[c]);
+        doubt.word = undivided ? undividedWordWith(LanguageModel::get(), layout, candidate.key,
+                                                   static_cast<int>(c))
+                               : dividedWordWith(text, candidate.key, static_cast<int>(c));
+        doubt.margin = candidate.margin;
         doubts.push_back(doubt);
     }
     std::stable_sort(

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "model/letters.h"
+#include "solver/reading_cost.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,26 @@ namespace solver {
 constexpr double dividedDoubtMargin = 6.0;
 constexpr double undividedDoubtMargin = 3.0;
 constexpr std::size_t mostDoubts = 4;
+
+// One cipher letter's nearest other reading: the likeliest reading one swap away that
+// changes it.
+struct DoubtCandidate {
+    std::size_t cipher = 0; // 0-25
+    double margin = 0;      // how much less likely that reading is, in nats (negative: likelier)
+    int seen = 0;           // how often the cipher letter occurs in the text
+    int changed = 0;        // how many letters of the text the swap changes
+    Key key{};              // the nearest reading
+};
+
+// The nearest reading of every cipher letter of the text that is not fixed, in alphabet
+// order.
+std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
+                                            const std::array<char, model::alphabetSize>& key,
+                                            const std::array<char, model::alphabetSize>& fixed,
+                                            bool undivided);
+
+// Whether the candidate's letter is doubtful.
+bool isDoubtful(const DoubtCandidate& candidate, bool undivided);
 
 struct DoubtfulLetter {
     char cipher = 0;      // upper case

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -101,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                             false, 'w', 'b', "wound"},
                       Doubt{"undivided",
                             "we break the laws of the game only when they do not see us", true, 'g',
-                            'c', "game"}),
+                            'c', "game"},
+                      Doubt{"undividedLively",
+                            "we are likely to go there before the rain comes down", true, 'k', 'v',
+                            "likely"}),
     [](const ::testing::TestParamInfo<Doubt>& info) { return std::string(info.param.name); });
 
 TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
@@ -122,6 +126,89 @@ TEST(DoubtfulLetters, APinnedLetterIsNeverDoubtful) {
               nullptr);
     EXPECT_EQ(doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false), cipherOf('b')),
               nullptr);
+}
+
+struct Margin {
+    const char* name;
+    bool undivided;
+    double margin; // nats
+    bool doubtful;
+};
+
+class DoubtRule : public ::testing::TestWithParam<Margin> {};
+
+// A letter is doubtful when its nearest other reading is within the margin of its kind of
+// text, or likelier; an undivided text's margin is the narrower.
+TEST_P(DoubtRule, FlagsALetterWithinTheMarginOfItsKindOfText) {
+    const Margin& c = GetParam();
+    solver::DoubtCandidate candidate;
+    candidate.margin = c.margin;
+    candidate.seen = 1;
+    candidate.changed = 1;
+    EXPECT_EQ(solver::isDoubtful(candidate, c.undivided), c.doubtful);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, DoubtRule,
+    ::testing::Values(Margin{"dividedLikelier", false, -2.0, true},
+                      Margin{"dividedTied", false, 0.0, true},
+                      Margin{"dividedJustWithin", false, 5.9, true},
+                      Margin{"dividedAtTheMargin", false, 6.0, false},
+                      Margin{"dividedFar", false, 12.0, false},
+                      Margin{"undividedLikelier", true, -0.5, true},
+                      Margin{"undividedJustWithin", true, 2.9, true},
+                      Margin{"undividedAtTheMargin", true, 3.0, false},
+                      Margin{"undividedWithinTheDividedMargin", true, 5.0, false}),
+    [](const ::testing::TestParamInfo<Margin>& info) { return std::string(info.param.name); });
+
+// Each letter of the text that is not pinned has one candidate, counting how often the letter
+// occurs and how many letters of the text its nearest reading changes; the letter read wrong
+// finds the true letter as its nearest reading.
+TEST(DoubtCandidates, CountTheLettersAndFindTheTrueReadingOfALetterReadWrong) {
+    const std::string plain = "i do not consider her as meaning to wound my feelings";
+    const std::string text = encipher(plain);
+    const std::array<char, 26> key = keyReading(plain, 'w', 'b'); // "to bound my feelings"
+    std::array<char, 26> fixed{};
+    fixed[static_cast<std::size_t>(cipherOf('d') - 'A')] = 'd';
+    const auto candidates = solver::doubtCandidates(text, key, fixed, false);
+    auto candidateFor = [&](char plainLetter) -> const solver::DoubtCandidate* {
+        for (const solver::DoubtCandidate& candidate : candidates) {
+            if (candidate.cipher == static_cast<std::size_t>(cipherOf(plainLetter) - 'A')) {
+                return &candidate;
+            }
+        }
+        return nullptr;
+    };
+    auto seen = [&](char letter) {
+        return static_cast<int>(std::count(plain.begin(), plain.end(), letter));
+    };
+    std::size_t free = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const solver::DoubtCandidate* candidate = candidateFor(letter);
+        if (letter == 'd' || seen(letter) == 0) {
+            EXPECT_EQ(candidate, nullptr) << letter << ": pinned, or not in the text";
+            continue;
+        }
+        ++free;
+        ASSERT_NE(candidate, nullptr) << letter;
+        EXPECT_EQ(candidate->seen, seen(letter)) << letter;
+        // The letters of every cipher letter whose reading the swap changes.
+        int changed = 0;
+        for (char other = 'a'; other <= 'z'; ++other) {
+            const std::size_t c = static_cast<std::size_t>(cipherOf(other) - 'A');
+            if (seen(other) > 0 && candidate->key[c] != key[c] - 'a') {
+                changed += seen(other);
+            }
+        }
+        EXPECT_EQ(candidate->changed, changed) << letter;
+        EXPECT_GE(candidate->changed, candidate->seen) << letter;
+    }
+    EXPECT_EQ(candidates.size(), free);
+    const solver::DoubtCandidate* wound = candidateFor('w');
+    ASSERT_NE(wound, nullptr);
+    EXPECT_EQ(wound->key[wound->cipher], 'w' - 'a');
+    EXPECT_EQ(wound->changed, 1) << "w is no other letter's reading";
+    EXPECT_LT(wound->margin, solver::dividedDoubtMargin) << "wound is nearly as likely as bound";
 }
 
 TEST(DoubtfulLetters, AreSaidAsLetterGivenAlternativeAndWord) {
