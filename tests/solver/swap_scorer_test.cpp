@@ -109,6 +109,13 @@ std::ostream& operator<<(std::ostream& out, const PairCase& pairCase) {
                << pairCase.y;
 }
 
+// A case's name for the test's: its text, '_' for the space.
+std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+    std::string name = info.param.text;
+    name[name.find(' ')] = '_';
+    return name;
+}
+
 // The divided costs of a case's right reading and its rival, with the words as written
 // (one pair) or with a comma between them (the same words, no pair).
 struct PairCosts {
@@ -143,11 +150,12 @@ TEST_P(APairDecidesALetter, ForTheRightReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, APairDecidesALetter,
-                         ::testing::Values(PairCase{"a small", 'h', 'm'},   // a shall
-                                           PairCase{"you wish", 's', 't'},  // you with
-                                           PairCase{"the dust", 'd', 'j'},  // the just
-                                           PairCase{"a maid", 'm', 's'},    // a said
-                                           PairCase{"was hot", 'h', 'n'})); // was not
+                         ::testing::Values(PairCase{"a small", 'h', 'm'},  // a shall
+                                           PairCase{"you wish", 's', 't'}, // you with
+                                           PairCase{"the dust", 'd', 'j'}, // the just
+                                           PairCase{"a maid", 'm', 's'},   // a said
+                                           PairCase{"was hot", 'h', 'n'}), // was not
+                         pairCaseName);
 
 // The right reading's words are far commoner alone; the rival's pair is the likelier one and
 // narrows the gap, but must not close it.
@@ -164,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, APairDoesNotOverturn,
                          ::testing::Values(PairCase{"shall not", 'n', 'r'}, // shall rot
                                            PairCase{"to come", 'm', 'p'},   // to cope
                                            PairCase{"to find", 'e', 'i'},   // to fend
-                                           PairCase{"the man", 'm', 'p'})); // the pan
+                                           PairCase{"the man", 'm', 'p'}),  // the pan
+                         pairCaseName);
 
 } // namespace
