@@ -57,6 +57,16 @@ std::string run(std::vector<std::string> args, const std::string& dir, const std
     return result.out;
 }
 
+// The arguments as one line, to name a case.
+std::string joined(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& arg : args) {
+        line += (line.empty() ? "" : " ") + arg;
+    }
+    return line;
+}
+
+// Runs that succeed: what each prints on standard output and standard error, with status 0.
 TEST(KeywrightSolve, PrintsTheDeciphermentAndTheKeyByteForByte) {
     e2e::ScratchDir dir;
     dir.write("shakespeare.txt", shakespeare);
@@ -64,42 +74,45 @@ TEST(KeywrightSolve, PrintsTheDeciphermentAndTheKeyByteForByte) {
     struct Case {
         std::vector<std::string> args;
         std::string input;
-        std::string out;
+        std::string out; // the whole output, or its start where outIsStart
+        std::string err;
+        bool outIsStart = false;
     };
     const Case cases[] = {
-        {{"solve", "--seed", "1", "shakespeare.txt"}, "", shakespeareReading},
-        {{"solve", "--seed", "5", "--threads", "1", "franklin.txt"}, "", franklinReading},
-        {{"solve", "--seed=2", "-"}, shakespeare, shakespeareReading},
+        {{"solve", "--seed", "1", "shakespeare.txt"}, "", shakespeareReading, ""},
+        {{"solve", "--seed", "5", "--threads", "1", "franklin.txt"}, "", franklinReading, ""},
+        {{"solve", "--seed=2", "-"}, shakespeare, shakespeareReading, ""},
         // Read as undivided when asked: the same reading, and its words.
         {{"solve", "--seed", "1", "--undivided", "shakespeare.txt"},
          "",
-         shakespeareReading + shakespeareWords},
+         shakespeareReading + shakespeareWords,
+         ""},
         // Control characters and a NUL reach a pipe exactly as they are in the text.
-        {{"solve", "--seed", "1", "-"}, controlled(shakespeare), controlled(shakespeareReading)},
+        {{"solve", "--seed", "1", "-"},
+         controlled(shakespeare),
+         controlled(shakespeareReading),
+         ""},
+        // Fixed letters: C=e and K=a are right (C=e given twice); Z is not in the text, so its
+        // pair is dropped and said so.
+        {{"solve", "--seed", "1", "--key", "C=e,KZ=aq,c=E", "shakespeare.txt"},
+         "",
+         shakespeareReading,
+         "keywright solve: dropped Z=q: Z is not in the text\n"},
+        // A wrong fixed letter is kept in the reading.
+        {{"solve", "--seed", "1", "--key", "K=o", "shakespeare.txt"}, "", "oll", "", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.args));
         e2e::RunResult result;
-        EXPECT_EQ(run(c.args, dir.path(), c.input, result), c.out) << c.args.back();
-        EXPECT_EQ(result.err, "");
+        run(c.args, dir.path(), c.input, result);
+        if (c.outIsStart) {
+            EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
+        } else {
+            EXPECT_EQ(result.out, c.out);
+        }
+        EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.status, 0);
     }
-}
-
-TEST(KeywrightSolve, KeepsFixedLettersAndReportsThePairsItDrops) {
-    e2e::ScratchDir dir;
-    dir.write("shakespeare.txt", shakespeare);
-    e2e::RunResult result;
-    // C=e and K=a are right (C=e given twice); Z is not in the text.
-    run({"solve", "--seed", "1", "--key", "C=e,KZ=aq,c=E", "shakespeare.txt"}, dir.path(), "",
-        result);
-    EXPECT_EQ(result.out, shakespeareReading);
-    EXPECT_EQ(result.err, "keywright solve: dropped Z=q: Z is not in the text\n");
-    EXPECT_EQ(result.status, 0);
-
-    // A wrong fixed letter is kept in the reading.
-    run({"solve", "--seed", "1", "--key", "K=o", "shakespeare.txt"}, dir.path(), "", result);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.substr(0, 3), "oll");
 }
 
 // The readings of --top N: N blocks, one empty line apart, each the decipherment, its key

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -114,42 +116,95 @@ class Workbench : public WorkbenchRun, public ::testing::WithParamInterface<Size
     Size size() const override { return GetParam(); }
 };
 
-TEST_F(WorkbenchRun, TypingTakingUndoAndRedo) {
-    // The keys as the terminal sends them; what they do is told in detail by the typing
-    // cases on the in-memory screen.
-    dir.write("puzzle.txt", "QXZ QX ZZQ.\n");
+// Scripts of keys as the terminal sends them, each step with what the screen shows after it;
+// what the keys do is told in detail by the typing cases on the in-memory screen.
+struct KeyStep {
+    std::vector<std::string> keys;             // none: the screen at the start
+    const char* key;                           // as the panel shows it afterwards
+    const char* status;                        // a part of the status line
+    std::optional<std::pair<int, int>> cursor; // none: no cursor shown
+    const char* shown = "";                    // a text the screen shows afterwards
+};
+
+struct KeyScript {
+    const char* name;
+    const char* puzzle;
+    std::vector<KeyStep> steps;
+    const char* firstRow; // the first row of the decipherment at the end, '.' for open letters
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyScript& script) {
+    return out << script.name;
+}
+
+class KeysFromTheTerminal : public WorkbenchRun, public ::testing::WithParamInterface<KeyScript> {};
+
+TEST_P(KeysFromTheTerminal, DoWhatTheirCommandsDo) {
+    const KeyScript& script = GetParam();
+    dir.write("puzzle.txt", script.puzzle);
     dir.write("03.dct", "THE\r\nAND\r\n");
     auto session = start("puzzle.txt");
-    // The cursor starts on the first letter.
-    EXPECT_EQ(session->cursor(), (std::pair{1, 1}));
-    struct Step {
-        std::vector<std::string> keys;
-        const char* key;    // as the panel shows it afterwards
-        const char* status; // a part of the status line
-        std::pair<int, int> cursor;
-    };
-    const Step steps[] = {
-        {{"t"}, "................t.........", "Q is t", {1, 2}},
-        {{"Left", "Right", "t"}, ".......................t..", "t taken from Q", {1, 3}},
-        {{"BSpace"}, "..........................", "X removed", {1, 2}},
-        {{"BSpace", "Right", "BSpace"}, "..........................", "Q has no plain", {1, 1}},
-        {{"C-z"}, ".......................t..", "", {1, 2}},
-        {{"C-y"}, "..........................", "", {1, 2}},
-        // A letter typed while the list is open closes it and is typed.
-        {{"Enter", "Down", "x"}, ".......................x..", "X is x", {1, 3}},
-        {{"C-k"}, "..........................", "", {1, 3}},
-        {{"C-z"}, ".......................x..", "", {1, 3}},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.keys.back());
+    for (const KeyStep& step : script.steps) {
+        SCOPED_TRACE(step.keys.empty() ? "at the start" : step.keys.back());
         session->sendKeys(step.keys);
+        EXPECT_TRUE(session->waitFor(step.shown));
         ASSERT_TRUE(waitForKey(*session, height(), step.key)) << shownKey(*session, height());
         EXPECT_TRUE(waitForStatus(*session, height(), step.status));
-        EXPECT_TRUE(e2e::waitUntil([&] { return session->cursor() == step.cursor; }));
+        if (step.cursor) {
+            EXPECT_TRUE(e2e::waitUntil([&] { return session->cursor() == *step.cursor; }));
+        } else {
+            EXPECT_TRUE(e2e::waitUntil([&] { return session->value("#{cursor_flag}") == "0"; }))
+                << "no cursor on a text without letters";
+        }
     }
-    EXPECT_EQ(dotted(session->row(2)).substr(0, 12), " .x. .x ....");
+    const std::string firstRow = script.firstRow;
+    EXPECT_TRUE(e2e::waitUntil([&] {
+        return dotted(session->row(2)).substr(0, firstRow.size()) == firstRow;
+    })) << session->row(2);
     quit(*session);
 }
+
+constexpr const char* noLetters = "There is nothing to solve";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeysFromTheTerminal,
+    ::testing::Values(
+        KeyScript{
+            "TypingTakingUndoAndRedo",
+            "QXZ QX ZZQ.\n",
+            {
+                // The cursor starts on the first letter.
+                {{}, "..........................", "", {{1, 1}}},
+                {{"t"}, "................t.........", "Q is t", {{1, 2}}},
+                {{"Left", "Right", "t"}, ".......................t..", "t taken from Q", {{1, 3}}},
+                {{"BSpace"}, "..........................", "X removed", {{1, 2}}},
+                {{"BSpace", "Right", "BSpace"},
+                 "..........................",
+                 "Q has no plain",
+                 {{1, 1}}},
+                {{"C-z"}, ".......................t..", "", {{1, 2}}},
+                {{"C-y"}, "..........................", "", {{1, 2}}},
+                // A letter typed while the list is open closes it and is typed.
+                {{"Enter", "Down", "x"}, ".......................x..", "X is x", {{1, 3}}},
+                {{"C-k"}, "..........................", "", {{1, 3}}},
+                {{"C-z"}, ".......................x..", "", {{1, 3}}},
+            },
+            " .x. .x ...."},
+        // Keys change nothing on a text without letters; F2's report shows that they were
+        // read, and Esc closes it.
+        KeyScript{"ATextWithoutLetters",
+                  "1234 5678\n",
+                  {
+                      {{}, "..........................", noLetters, std::nullopt},
+                      {{"a", "Enter", "PPage", "F2"},
+                       "..........................",
+                       noLetters,
+                       std::nullopt,
+                       "F2 Total"},
+                      {{"Escape"}, "..........................", noLetters, std::nullopt},
+                  },
+                  " 1234 5678"}),
+    [](const ::testing::TestParamInfo<KeyScript>& info) { return info.param.name; });
 
 TEST_F(WorkbenchRun, MovingByLetterLineWordAndClick) {
     dir.write("puzzle.txt", "AB CD\nEFGH IJ\n");
@@ -407,16 +462,6 @@ TEST_F(WorkbenchRun, TheLargeListsByOptionOrCtrlW) {
     EXPECT_TRUE(waitForStatus(*session, height(), "Words from the starter lists"));
     session->sendKeys({"C-w"});
     EXPECT_TRUE(waitForStatus(*session, height(), "Words from the large lists"));
-    quit(*session);
-}
-
-TEST_F(WorkbenchRun, ATextWithoutLetters) {
-    dir.write("puzzle.txt", "1234 5678\n");
-    auto session = start("puzzle.txt");
-    EXPECT_TRUE(waitForStatus(*session, height(), "There is nothing to solve"));
-    session->typeText("a");
-    session->sendKeys({"Enter", "PPage"});
-    EXPECT_TRUE(waitForStatus(*session, height(), "There is nothing to solve"));
     quit(*session);
 }
 

@@ -1,6 +1,7 @@
 // The search's running costs: after any swaps, tried or made, each scorer's cost equals the
 // cost of its key scored from scratch (by words, by the running-text letter sequences, by
-// the best split into words).
+// the best split into words). And the word pairs that cost counts: which words pair, and how
+// much a pair weighs against the words' own costs.
 #include "solver/random.h"
 #include "solver/reading_cost.h"
 #include "solver/running_scorer.h"
@@ -10,6 +11,9 @@
 #include "tests/solver/identity_key.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -89,5 +93,86 @@ TEST(WordPairs, ACommonPairLowersTheCost) {
     EXPECT_EQ(model.pairBonus(model.wordIndex(a, 1), model.wordIndex(can, 3)), 0);
     EXPECT_EQ(model.pairBonus(solver::notAWord, model.wordIndex(man, 3)), 0);
 }
+
+// How much a pair weighs against the words' own costs, by what it decides: the first table's
+// pairs must be strong enough to win a letter for the right reading, the second's weak enough
+// to leave a clearly better reading standing. Each case is a two-word text read by the
+// identity key (its right reading) against the reading one swap of cipher letters away.
+struct PairCase {
+    const char* text;
+    char x;
+    char y;
+};
+
+std::ostream& operator<<(std::ostream& out, const PairCase& pairCase) {
+    return out << '"' << pairCase.text << "\" against swapping " << pairCase.x << " and "
+               << pairCase.y;
+}
+
+// A case's name for the test's: its text, '_' for the space.
+std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+    std::string name = info.param.text;
+    name[name.find(' ')] = '_';
+    return name;
+}
+
+// The divided costs of a case's right reading and its rival, with the words as written
+// (one pair) or with a comma between them (the same words, no pair).
+struct PairCosts {
+    int right = 0;
+    int rival = 0;
+};
+
+PairCosts pairCosts(const PairCase& pairCase, bool apart) {
+    std::string text = pairCase.text;
+    if (apart) {
+        text.replace(text.find(' '), 1, ", ");
+    }
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    const solver::CipherLayout layout = solver::layoutCipher(text);
+    EXPECT_EQ(layout.pairs.size(), apart ? 0u : 1u) << text;
+    const solver::Key right = solver_test::identityKey();
+    solver::Key rival = right;
+    std::swap(rival[static_cast<std::size_t>(pairCase.x - 'a')],
+              rival[static_cast<std::size_t>(pairCase.y - 'a')]);
+    return {solver::dividedCost(model, layout, right), solver::dividedCost(model, layout, rival)};
+}
+
+// The rival's words are commoner alone, so it wins with the words apart; the right reading's
+// pair is common enough to win it back, though not by much.
+class APairDecidesALetter : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(APairDecidesALetter, ForTheRightReading) {
+    const PairCosts apart = pairCosts(GetParam(), true);
+    EXPECT_LT(apart.rival, apart.right);
+    const PairCosts together = pairCosts(GetParam(), false);
+    EXPECT_LT(together.right, together.rival);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, APairDecidesALetter,
+                         ::testing::Values(PairCase{"a small", 'h', 'm'},  // a shall
+                                           PairCase{"you wish", 's', 't'}, // you with
+                                           PairCase{"the dust", 'd', 'j'}, // the just
+                                           PairCase{"a maid", 'm', 's'},   // a said
+                                           PairCase{"was hot", 'h', 'n'}), // was not
+                         pairCaseName);
+
+// The right reading's words are far commoner alone; the rival's pair is the likelier one and
+// narrows the gap, but must not close it.
+class APairDoesNotOverturn : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(APairDoesNotOverturn, AClearlyBetterReading) {
+    const PairCosts apart = pairCosts(GetParam(), true);
+    const PairCosts together = pairCosts(GetParam(), false);
+    EXPECT_LT(together.rival - together.right, apart.rival - apart.right);
+    EXPECT_LT(together.right, together.rival);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, APairDoesNotOverturn,
+                         ::testing::Values(PairCase{"shall not", 'n', 'r'}, // shall rot
+                                           PairCase{"to come", 'm', 'p'},   // to cope
+                                           PairCase{"to find", 'e', 'i'},   // to fend
+                                           PairCase{"the man", 'm', 'p'}),  // the pan
+                         pairCaseName);
 
 } // namespace
