@@ -121,6 +121,12 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best) const {
         const int longest =
             static_cast<int>(std::min<std::size_t>(longestKnownWord, size_ - start));
         const int spelled = std::min(longestUnknownWord, longest);
+        const int listed = std::min(longest, longestListed_[start]);
+        // A word from before `from` matters only where it ends after it.
+        const int shortest = start < from ? static_cast<int>(from - start) + 1 : 1;
+        if (shortest > std::max(spelled, listed)) {
+            continue;
+        }
         const int* row = listed_.data() + start * rowWidth;
         costs[1] = head1_[start];
         if (spelled >= 2) {
@@ -133,11 +139,10 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best) const {
             head += inner_[end];
         }
         int* ends = best.data() + start;
-        for (int length = 1; length <= spelled; ++length) {
+        for (int length = shortest; length <= spelled; ++length) {
             ends[length] = std::min(ends[length], here + std::min(costs[length], row[length]));
         }
-        const int listed = std::min(longest, longestListed_[start]);
-        for (int length = spelled + 1; length <= listed; ++length) {
+        for (int length = std::max(spelled + 1, shortest); length <= listed; ++length) {
             ends[length] = std::min(ends[length], here + row[length]);
         }
     }
