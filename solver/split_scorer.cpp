@@ -104,10 +104,10 @@ void SplitScorer::lookUpWords(std::size_t start, int kept) {
     longestListed_[start] = listed;
 }
 
-// The best split of the letters from the kept costs, from the letters before place `from`
-// on (the split of those is kept in best_ and unchanged): into tried_ best, the cost of the
-// best split of the first e letters at e, each word's cost the cheapest of it spelled out
-// and listed. The words that end at or before `from` are the kept split's.
+// The best split of the letters from the kept costs, each word's cost the cheapest of it
+// spelled out and listed: best[e] becomes the cost of the best split of the first e
+// letters. No letter before place `from` has changed since best_ was worked out, so up to
+// `from` best takes best_'s values, and only the words that end after it are tried.
 int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best) const {
     std::fill(best.begin() + static_cast<std::ptrdiff_t>(from) + 1, best.end(), INT_MAX);
     if (&best != &best_) {
