@@ -24,6 +24,8 @@ RunningScorer::RunningScorer(const LanguageModel& model, const CipherLayout& lay
         }
     }
     windowStamps_.resize(letters.size());
+    windows_.assign(letters.size(), 0);
+    triedWindows_.assign(letters.size(), 0);
 }
 
 int RunningScorer::windowCost(std::size_t end, const Key& key) const {
@@ -34,7 +36,11 @@ int RunningScorer::windowCost(std::size_t end, const Key& key) const {
 
 void RunningScorer::reset(const Key& key) {
     key_ = key;
-    cost_ = runningCost(model_, layout_, key_);
+    cost_ = 0;
+    for (std::size_t end = windowBack; end < layout_.letters.size(); ++end) {
+        windows_[end] = windowCost(end, key_);
+        cost_ += windows_[end];
+    }
 }
 
 int RunningScorer::costAfterSwap(int x, int y) {
@@ -43,11 +49,14 @@ int RunningScorer::costAfterSwap(int x, int y) {
     triedX_ = x;
     triedY_ = y;
     windowStamps_.nextSwap();
+    tried_.clear();
     int delta = 0;
     for (const int letter : {x, y}) {
         for (const std::uint32_t end : touchedWindows_[static_cast<std::size_t>(letter)]) {
             if (windowStamps_.mark(end)) {
-                delta += windowCost(end, swapped) - windowCost(end, key_);
+                triedWindows_[end] = windowCost(end, swapped);
+                delta += triedWindows_[end] - windows_[end];
+                tried_.push_back(end);
             }
         }
     }
@@ -58,6 +67,9 @@ int RunningScorer::costAfterSwap(int x, int y) {
 void RunningScorer::acceptSwap() {
     std::swap(key_[static_cast<std::size_t>(triedX_)], key_[static_cast<std::size_t>(triedY_)]);
     cost_ = triedCost_;
+    for (const std::uint32_t end : tried_) {
+        windows_[end] = triedWindows_[end];
+    }
 }
 
 } // namespace solver

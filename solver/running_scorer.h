@@ -1,6 +1,6 @@
 // The cost of an undivided reading kept up to date while the search swaps the plain letters
 // of two cipher letters: only the windows of four letters that hold one of the two letters
-// are scored again by the running-text letter sequences.
+// are scored again by the running-text letter sequences, against their costs kept.
 #pragma once
 
 #include "model/letters.h"
@@ -35,6 +35,11 @@ class RunningScorer {
     // For each cipher letter: the ends of the windows it is in.
     std::array<std::vector<std::uint32_t>, model::alphabetSize> touchedWindows_;
     SwapStamps windowStamps_;
+    // The cost of the window that ends at each letter under the key (from the fourth letter
+    // on), and under the swap last tried for the windows it touches, listed in tried_.
+    std::vector<int> windows_;
+    std::vector<int> triedWindows_;
+    std::vector<std::uint32_t> tried_;
     int triedX_ = 0;
     int triedY_ = 0;
     int triedCost_ = 0;
