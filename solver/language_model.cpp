@@ -79,7 +79,8 @@ std::string spellWords() {
     std::string text(static_cast<std::size_t>(model::wordLetterCount), '\0');
     for (int i = 0; i < model::wordLetterCount; ++i) {
         const unsigned char symbol = model::wordLetters[i];
-        text[static_cast<std::size_t>(i)] = symbol < 26 ? static_cast<char>('a' + symbol) : '\0';
+        text[static_cast<std::size_t>(i)] =
+            symbol < ::model::alphabetSize ? static_cast<char>('a' + symbol) : '\0';
     }
     return text;
 }

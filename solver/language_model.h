@@ -57,7 +57,9 @@ class LanguageModel {
     bool isPrefix(std::uint64_t hash) const;
     // The cost of letter d after letters a, b, c in running text.
     int runningCost(int a, int b, int c, int d) const {
-        return running_[((a * 26 + b) * 26 + c) * 26 + d];
+        return running_[((a * model::alphabetSize + b) * model::alphabetSize + c) *
+                            model::alphabetSize +
+                        d];
     }
 
   private:
