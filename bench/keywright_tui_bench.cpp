@@ -11,6 +11,7 @@
 #include "keywright/tui/views.h"
 #include "keywright/tui/workbench_state.h"
 #include "model/pattern.h"
+#include "solver/keyed_alphabet.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -104,6 +105,39 @@ void BM_KeywrightKey(benchmark::State& run) {
     run.counters["worst_ms"] = worst * 1000.0;
 }
 BENCHMARK(BM_KeywrightKey)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// One key answered and drawn once the key holds ten letters, enough to fit a keyed alphabet:
+// each letter typed, and each undo, asks again which keyed alphabets the key fits, for the
+// offer of their fill-in. The key is none of them, as most puzzles' keys are not, so that
+// every kind is looked for in full.
+void BM_KeywrightKeyFits(benchmark::State& run) {
+    const std::string text = fileBytes(bench::cipherTextFile("keywright-long.txt", longTextBytes));
+    tui::WorkbenchState state =
+        tui::makeWorkbenchState("long.txt", tui::readCipherText(text, oneColumn), 80, 24);
+    const std::string plain = "qwertyuiop";
+    for (std::size_t c = 0; c < plain.size(); ++c) {
+        tui::assignLetter(state.key, static_cast<char>('K' + c), plain[c]);
+    }
+    // The keyword list built first, as the program builds it beside its start.
+    benchmark::DoNotOptimize(&solver::KeywordList::builtIn());
+    tui::CellGrid grid;
+    tui::drawScreen(state, grid);
+    const tui::KeyEvent keys[] = {keyOf(tui::KeyKind::Character, U'z'),
+                                  keyOf(tui::KeyKind::Control, U'Z')};
+    double worst = 0;
+    std::size_t next = 0;
+    for (auto _ : run) {
+        const auto start = Clock::now();
+        tui::handleKey(state, keys[next]);
+        tui::drawScreen(state, grid);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        worst = std::max(worst, seconds);
+        run.SetIterationTime(seconds);
+        next = (next + 1) % std::size(keys);
+    }
+    run.counters["worst_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_KeywrightKeyFits)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // A session of the real program in a pseudo-terminal, on text in the scratch directory.
 bool startKeywright(bench::PtySession& session, const std::string& name, std::size_t bytes) {

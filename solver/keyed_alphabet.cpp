@@ -883,6 +883,20 @@ const KeywordList::Entry* KeywordList::exactly(const std::string& alphabet) cons
 
 namespace {
 
+// The cipher letters whose plain letter the key has.
+int knownPairs(const PlainKey& key) {
+    return static_cast<int>(
+        std::count_if(key.begin(), key.end(), [](char plain) { return letterIndex(plain) >= 0; }));
+}
+
+} // namespace
+
+bool mayFitKeyed(const PlainKey& key) {
+    return knownPairs(key) >= fewestTailLetters;
+}
+
+namespace {
+
 std::vector<KeyedFit> fitsOf(const PlainKey& key, const KeywordList& list,
                              std::optional<KeyedKind> only, bool lookForK4) {
     const KeyLetters letters = keyLetters(key);
@@ -890,23 +904,24 @@ std::vector<KeyedFit> fitsOf(const PlainKey& key, const KeywordList& list,
     if (straightTurned(letters.plain)) {
         return fits; // a Caesar shift (or no letter at all): no keyword
     }
-    // Too few pairs to tell a keyed alphabet from chance.
-    const auto pairs = static_cast<int>(
-        std::count_if(key.begin(), key.end(), [](char plain) { return letterIndex(plain) >= 0; }));
+    if (!mayFitKeyed(key)) {
+        return fits; // too few pairs to tell a keyed alphabet from chance
+    }
+    const int pairs = knownPairs(key);
     auto wanted = [&](KeyedKind kind) { return !only || *only == kind; };
-    if (wanted(KeyedKind::K1) && pairs >= fewestTailLetters) {
+    if (wanted(KeyedKind::K1)) {
         straightSideFits(KeyedKind::K1, letters, list, key, fits);
     }
-    if (wanted(KeyedKind::K2) && pairs >= fewestTailLetters) {
+    if (wanted(KeyedKind::K2)) {
         straightSideFits(KeyedKind::K2, letters, list, key, fits);
     }
-    if (wanted(KeyedKind::K3) && pairs >= fewestTailLetters) {
+    if (wanted(KeyedKind::K3)) {
         k3ListFits(letters, list, key, fits);
         if (fits.empty()) {
             k3UnnamedFits(letters, pairs, list, key, fits);
         }
     }
-    if (fits.empty() && lookForK4 && wanted(KeyedKind::K4) && pairs >= fewestTailLetters) {
+    if (fits.empty() && lookForK4 && wanted(KeyedKind::K4)) {
         k4Fits(letters, list, key, fits);
     }
     std::stable_sort(fits.begin(), fits.end(), [](const KeyedFit& a, const KeyedFit& b) {

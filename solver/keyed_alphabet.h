@@ -138,6 +138,10 @@ std::vector<KeyedFit> keyedFits(const PlainKey& key, const KeywordList& list,
                                 std::optional<KeyedKind> only = std::nullopt,
                                 bool lookForK4 = true);
 
+// Whether the key has letters enough for a fit: keyedFits finds none, on any list, for a
+// key with fewer than fewestTailLetters, so that such a key needs no list at all.
+bool mayFitKeyed(const PlainKey& key);
+
 // The fits of K1 and K2 that the key has once one of its letters, or two, are left open
 // (K3's alphabets are too many to tell so from chance): for a reading with a letter or two wrong.
 // Each fit's key is the alphabet's, over the letters left open too; one fit per key.

@@ -4,12 +4,17 @@ namespace tui {
 
 const std::vector<solver::KeyedFit>& KeyedCache::fitsOf(const Key& key) const {
     if (!key_ || *key_ != key) {
-        fits_ =
-            solver::keyedFits(plainKeyOf(key), solver::KeywordList::builtIn(), std::nullopt, false);
+        const solver::PlainKey plain = plainKeyOf(key);
+        // A key with too few letters fits nothing: no need to wait for the list.
+        fits_ = solver::mayFitKeyed(plain)
+                    ? solver::keyedFits(plain, solver::KeywordList::builtIn(), std::nullopt, false)
+                    : std::vector<solver::KeyedFit>{};
         key_ = key;
     }
     return fits_;
 }
+
+KeywordListAhead::KeywordListAhead() : build_([] { solver::KeywordList::builtIn(); }) {}
 
 solver::PlainKey plainKeyOf(const Key& key) {
     solver::PlainKey plain{};

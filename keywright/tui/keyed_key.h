@@ -6,6 +6,7 @@
 #include "solver/keyed_alphabet.h"
 
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace tui {
@@ -18,6 +19,17 @@ class KeyedCache {
   private:
     mutable std::optional<Key> key_;
     mutable std::vector<solver::KeyedFit> fits_;
+};
+
+// The keyword list of the fits built on a thread of its own from construction on, so that the
+// key that first needs it finds it ready (or waits only for the rest of the build) instead of
+// building it on the key path; the thread is joined on destruction.
+class KeywordListAhead {
+  public:
+    KeywordListAhead();
+
+  private:
+    std::jthread build_;
 };
 
 // The solver's form of the key: 0 for a letter not known.

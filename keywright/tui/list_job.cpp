@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <sys/stat.h>
 
 namespace tui {
 namespace {
@@ -19,10 +20,10 @@ constexpr int wholePercent = 100;
 constexpr std::uintmax_t quickListBytes = 256 * 1024;
 
 bool readsAtOnce(const std::filesystem::path& list) {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(list, error);
-    const std::uintmax_t size = regular ? std::filesystem::file_size(list, error) : 0;
-    return regular && !error && size <= quickListBytes;
+    // One look at the file for both questions: the key waits for it.
+    struct stat info {};
+    return ::stat(list.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<std::uintmax_t>(info.st_size) <= quickListBytes;
 }
 
 } // namespace

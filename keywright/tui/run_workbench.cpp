@@ -10,6 +10,7 @@
 #include "keywright/tui/commands.h"
 #include "keywright/tui/ending_signals.h"
 #include "keywright/tui/kept_session.h"
+#include "keywright/tui/keyed_key.h"
 #include "keywright/tui/list_job.h"
 #include "keywright/tui/solver_job.h"
 #include "keywright/tui/views.h"
@@ -328,6 +329,8 @@ int runWorkbench(int argc, char** argv) {
     if (!startTerminal(terminal)) {
         return 1;
     }
+    // The keyed alphabets' list, built beside the start rather than on a key.
+    const KeywordListAhead keywordList;
     const auto [width, height] = terminal.size();
     WorkbenchState state =
         makeWorkbenchState(*options.file, readCipherText(bytes, columnsOf), width, height);

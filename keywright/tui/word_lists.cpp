@@ -199,7 +199,8 @@ ListRead fittingWords(const std::filesystem::path& list, std::string_view patter
         control->bytesTotal = static_cast<std::uint64_t>(info.st_size);
     }
     LineSorter lines(pattern, key, out);
-    std::array<char, readBlock> block{};
+    // Left uninitialised: each read fills what is taken of it.
+    std::array<char, readBlock> block;
     ListRead outcome = ListRead::Read;
     for (bool ended = false; !ended;) {
         if (control != nullptr && control->stop) {

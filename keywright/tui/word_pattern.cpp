@@ -41,53 +41,78 @@ bool hasCipherLetters(std::string_view pattern) {
     return false;
 }
 
-PatternTest::PatternTest(std::string_view pattern, const Key& key) : pattern_(pattern), key_(key) {
+PatternTest::PatternTest(std::string_view pattern, const Key& key) {
     for (const char plain : key) {
         if (plain != noLetter) {
             given_[indexOf(plain)] = true;
         }
     }
+    places_.reserve(pattern.size());
+    for (const char want : pattern) {
+        Place place;
+        if (want == anyLetter) {
+            place.ask = Ask::AnyLetter;
+        } else if (isLowerLetter(want)) {
+            place = {Ask::OneLetter, want, 0};
+        } else if (!isUpperLetter(want)) {
+            place.ask = Ask::Nothing; // no pattern holds it: nothing fits
+        } else if (key[indexOf(want)] != noLetter) {
+            place = {Ask::OneLetter, key[indexOf(want)], 0};
+        } else {
+            place = {Ask::OpenCipher, 0, static_cast<std::uint8_t>(indexOf(want))};
+        }
+        places_.push_back(place);
+    }
 }
 
+namespace {
+
+// The lower-case form of an entry's letter (A-Z, a-z); 0 for anything else. The two cases
+// differ in one bit alone.
+char entryLetter(char raw) {
+    constexpr unsigned char caseBit = 0x20;
+    const auto folded = static_cast<unsigned char>(static_cast<unsigned char>(raw) | caseBit);
+    return folded >= 'a' && folded <= 'z' ? static_cast<char>(folded) : '\0';
+}
+
+} // namespace
+
 bool PatternTest::fits(std::string_view entry) const {
-    if (entry.size() != pattern_.size()) {
+    if (entry.size() != places_.size()) {
         return false;
     }
     std::array<char, model::alphabetSize>
         chosen{}; // the plain letter this entry gives an open cipher letter
-    std::array<char, model::alphabetSize>
-        takenBy{}; // the open cipher letter each plain letter went to
+    std::array<bool, model::alphabetSize> taken{}; // plain letters an open cipher letter took
     for (std::size_t i = 0; i < entry.size(); ++i) {
-        const char raw = entry[i];
-        if (!isUpperLetter(raw) && !isLowerLetter(raw)) {
+        const char letter = entryLetter(entry[i]);
+        if (letter == '\0') {
             return false;
         }
-        const char letter = model::lowerCase(raw);
-        const char want = pattern_[i];
-        if (want == anyLetter) {
-            continue;
-        }
-        if (isLowerLetter(want)) {
-            if (letter != want) {
+        const Place& place = places_[i];
+        switch (place.ask) {
+        case Ask::AnyLetter:
+            break;
+        case Ask::OneLetter:
+            if (letter != place.letter) {
                 return false;
             }
-            continue;
-        }
-        const std::size_t cipher = indexOf(want);
-        if (key_[cipher] != noLetter) {
-            if (letter != key_[cipher]) {
+            break;
+        case Ask::OpenCipher: {
+            char& mine = chosen[place.cipher];
+            const std::size_t plain = indexOf(letter);
+            if (mine == 0) {
+                if (given_[plain] || taken[plain]) {
+                    return false;
+                }
+                mine = letter;
+                taken[plain] = true;
+            } else if (mine != letter) {
                 return false;
             }
-            continue;
+            break;
         }
-        const std::size_t plain = indexOf(letter);
-        if (chosen[cipher] == 0) {
-            if (given_[plain] || takenBy[plain] != 0) {
-                return false;
-            }
-            chosen[cipher] = letter;
-            takenBy[plain] = want;
-        } else if (chosen[cipher] != letter) {
+        case Ask::Nothing:
             return false;
         }
     }

@@ -9,9 +9,11 @@
 #include "model/letters.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tui {
 
@@ -29,8 +31,17 @@ class PatternTest {
     bool fits(std::string_view entry) const;
 
   private:
-    std::string pattern_;
-    Key key_;
+    // What one place of the pattern asks of the entry's letter there, worked out once from
+    // the pattern and the key: any letter, one letter (a lower-case letter of the pattern, or
+    // the plain letter of a cipher letter the key gives), or a free letter for an open cipher
+    // letter, the same at each of its places.
+    enum class Ask : std::uint8_t { AnyLetter, OneLetter, OpenCipher, Nothing };
+    struct Place {
+        Ask ask = Ask::AnyLetter;
+        char letter = 0;         // OneLetter: the lower-case letter asked for
+        std::uint8_t cipher = 0; // OpenCipher: the cipher letter, 0-25
+    };
+    std::vector<Place> places_;
     std::array<bool, model::alphabetSize>
         given_{}; // plain letters the key gives some cipher letter
 };

@@ -328,8 +328,10 @@ TEST_F(Candidates, TheListNeverHidesTheCursorsLine) {
 namespace {
 
 TEST_F(Candidates, ALineIsOneEntryOrNone) {
-    // A line longer than the word is no entry, never the first letters and then the rest.
-    dir_.write("05.dct", "ABCDEFGHIJ\r\nQRSTU\r\n  VWXYZ \nAB CD\nabcdef\nKLMNO\rPQRSV\x1aJKLMN\n");
+    // A line longer than the word is no entry, never the first letters and then the rest;
+    // the characters beside the letters in ASCII are no letters.
+    dir_.write("05.dct", "ABCDEFGHIJ\r\nQRSTU\r\n  VWXYZ \nAB CD\nAB@DE\nAB[DE\nab`de\nab{de\n"
+                         "abcdef\nKLMNO\rPQRSV\x1aJKLMN\n");
     tui::WorkbenchState state = kwtest::stateFromText("QXZRS");
     kwtest::press(state, key(KeyKind::Enter));
     ASSERT_EQ(state.mode, tui::Mode::Candidates) << state.status;

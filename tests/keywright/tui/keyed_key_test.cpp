@@ -2,6 +2,9 @@
 // fits one, Ctrl-F filling in (one undo step), and Ctrl-O showing the key in keyword order.
 #include "tests/keywright/tui/workbench_fixture.h"
 
+#include "keywright/tui/keyed_key.h"
+#include "solver/keyed_alphabet.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +86,33 @@ TEST(KeyedKey, CtrlOShowsTheKeyInKeywordOrderAndBack) {
               atoZ[static_cast<std::size_t>(panel)]);
     tui::handleKey(state, ctrl('O'));
     EXPECT_EQ(state.status, "The key is shown in the order of K2 SUBSTITUTION");
+}
+
+TEST(KeyedKey, TheWorkbenchsFitsAreTheSolversForKeysOfAnySize) {
+    // K2 PYTHON at shift 0 with some of its cipher letters known, from C on: eight are the
+    // fewest that fit. The workbench, which asks for no keyword list with fewer, finds the
+    // same fits as the solver with any number.
+    const solver::PlainKey whole = solver::keyedKey(solver::KeyedKind::K2, "PYTHON", 0);
+    constexpr std::size_t first = 2;
+    const tui::KeyedCache cache;
+    for (const std::size_t known : {0, 1, 6, 7, 8, 9, 12, 26}) {
+        tui::Key key;
+        key.fill(tui::noLetter);
+        solver::PlainKey plain{};
+        for (std::size_t i = 0; i < known; ++i) {
+            const std::size_t c = (first + i) % 26;
+            key[c] = whole[c];
+            plain[c] = whole[c];
+        }
+        const auto solvers =
+            solver::keyedFits(plain, solver::KeywordList::builtIn(), std::nullopt, false);
+        const auto& workbenchs = cache.fitsOf(key);
+        ASSERT_EQ(workbenchs.size(), solvers.size()) << known << " letters";
+        for (std::size_t f = 0; f < solvers.size(); ++f) {
+            EXPECT_EQ(workbenchs[f].key, solvers[f].key) << known << " letters";
+        }
+        EXPECT_EQ(!solvers.empty(), known >= 8) << known << " letters";
+    }
 }
 
 } // namespace
