@@ -156,7 +156,11 @@ function showKey() {
   for (const letter of page.letters) {
     const at = indexOf(letter.cipher);
     const plain = key[at];
-    letter.plain.textContent = plain === blankPlain ? "" : plain;
+    const shown = plain === blankPlain ? "" : plain;
+    // Only a letter that changed is written, so that the text is not laid out again whole.
+    if (letter.plain.textContent !== shown) {
+      letter.plain.textContent = shown;
+    }
     letter.cell.classList.toggle("trial", plain !== own[at]);
     letter.cell.classList.toggle("doubt", plain !== blankPlain && page.doubtful.includes(letter.cipher));
   }
@@ -212,7 +216,9 @@ function showCursor() {
     page.letters[index].cell.classList.add("same");
   }
   letter.cell.classList.add("cursor");
-  letter.cell.scrollIntoView({ block: "nearest" });
+  // Scrolled into sight with the next frame's layout rather than by a layout of its own now.
+  const cell = letter.cell;
+  requestAnimationFrame(() => cell.scrollIntoView({ block: "nearest" }));
 }
 
 function moveTo(index) {
