@@ -1,6 +1,7 @@
 // Giving the terminal back on every way out that skips the program's own stop: exit, and the
 // signals that end or stop the program. The handlers use only async-signal-safe calls:
 // tcsetattr, write, sigaction, sigprocmask and raise.
+#include "platform/default_signal.h"
 #include "platform/terminal_internal.h"
 #include "platform/write_all.h"
 
@@ -42,16 +43,10 @@ void onEndingSignal(int signalNumber) {
 void onStop(int /*signalNumber*/) {
     const int savedErrno = errno;
     restoreTerminalNow();
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTSTP, &action, nullptr);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);
+    raiseWithDefaultAction(SIGTSTP);
     // Here again after SIGCONT: take the terminal once more.
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
     action.sa_handler = onStop;
     sigaction(SIGTSTP, &action, nullptr);
     if (haveModes != 0) {

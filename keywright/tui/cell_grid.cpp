@@ -32,14 +32,10 @@ char32_t plainAsciiGlyph(char c) {
     return c == '\t' ? U' ' : static_cast<char32_t>(c);
 }
 
-// The cells of a text: its glyphs, decoded as the cipher text's, one cell each, with a
-// replacement glyph for each line break.
-std::vector<char32_t> cellsOf(std::string_view text) {
+// The cells of a text that is not plain ASCII: its glyphs, decoded as the cipher text's, one
+// cell each, with a replacement glyph for each line break.
+std::vector<char32_t> decodedCells(std::string_view text) {
     std::vector<char32_t> cells;
-    if (plainAscii(text)) {
-        std::transform(text.begin(), text.end(), std::back_inserter(cells), plainAsciiGlyph);
-        return cells;
-    }
     const CipherText decoded = readCipherText(text, oneColumn);
     for (std::size_t line = 0; line < decoded.lines.size(); ++line) {
         for (std::size_t g = decoded.lineStart[line]; g < decoded.lineStart[line + 1]; ++g) {
@@ -49,6 +45,16 @@ std::vector<char32_t> cellsOf(std::string_view text) {
             cells.push_back(replacementGlyph);
         }
     }
+    return cells;
+}
+
+// The cells of any text, plain ASCII without the decoding.
+std::vector<char32_t> cellsOf(std::string_view text) {
+    if (!plainAscii(text)) {
+        return decodedCells(text);
+    }
+    std::vector<char32_t> cells;
+    std::transform(text.begin(), text.end(), std::back_inserter(cells), plainAsciiGlyph);
     return cells;
 }
 
@@ -71,7 +77,7 @@ int CellGrid::putText(int row, int column, std::string_view text, Style style, i
         // decoding's buffers.
         std::for_each(text.begin(), text.end(), [&](char c) { show(plainAsciiGlyph(c)); });
     } else {
-        const std::vector<char32_t> cells = cellsOf(text);
+        const std::vector<char32_t> cells = decodedCells(text);
         std::for_each(cells.begin(), cells.end(), show);
     }
     return column + written;

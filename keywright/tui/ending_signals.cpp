@@ -1,5 +1,6 @@
 #include "keywright/tui/ending_signals.h"
 
+#include "platform/default_signal.h"
 #include "platform/wake_pipe.h"
 
 #include <csignal>
@@ -51,15 +52,7 @@ void endByCaughtSignal() {
     if (signalNumber == 0) {
         return;
     }
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signalNumber);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    std::raise(signalNumber);
+    platform::raiseWithDefaultAction(signalNumber);
 }
 
 } // namespace tui

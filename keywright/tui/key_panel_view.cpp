@@ -6,6 +6,7 @@
 #include "model/letters.h"
 
 #include <string>
+#include <string_view>
 
 namespace tui {
 namespace {
@@ -25,16 +26,32 @@ std::string shortCount(model::Count count) {
     return "1M+";
 }
 
+// The labels of a row of letters over a row of what they stand for, as wide as each other.
+constexpr std::string_view cipherLabel = "cipher ";
+constexpr std::string_view plainLabel = " plain ";
+
+struct HalfColumns {
+    int left;  // the first letter of the left half
+    int right; // the first letter of the right half
+};
+
+// Labels the two halves of the key's two rows: the left half's top row top, its bottom row
+// bottom; the right half the other way round. Gives where each half's letters begin.
+HalfColumns drawHalfLabels(CellGrid& grid, int row, std::string_view top, std::string_view bottom) {
+    const int left = 1;
+    const int labelColumns = static_cast<int>(top.size());
+    grid.putText(row, left, top, Style::Label);
+    grid.putText(row + 1, left, bottom, Style::Label);
+    const int leftLetters = left + labelColumns;
+    const int right = leftLetters + model::alphabetSize + keyHalfGap;
+    grid.putText(row, right, bottom, Style::Label);
+    grid.putText(row + 1, right, top, Style::Label);
+    return {leftLetters, right + labelColumns};
+}
+
 void drawKeyRows(const WorkbenchState& state, CellGrid& grid, int row) {
     const char cursor = cursorLetter(state);
-    const int left = 1;
-    grid.putText(row, left, "cipher ", Style::Label);
-    grid.putText(row + 1, left, " plain ", Style::Label);
-    const int leftLetters = left + 7;
-    const int right = leftLetters + model::alphabetSize + keyHalfGap;
-    grid.putText(row, right, " plain ", Style::Label);
-    grid.putText(row + 1, right, "cipher ", Style::Label);
-    const int rightLetters = right + 7;
+    const auto [leftLetters, rightLetters] = drawHalfLabels(grid, row, cipherLabel, plainLabel);
     const char cursorPlain = cursor == 0 ? noLetter : state.key[cursor - 'A'];
     for (int i = 0; i < model::alphabetSize; ++i) {
         const char cipher = static_cast<char>('A' + i);
@@ -70,14 +87,7 @@ void drawKeywordOrderRows(const WorkbenchState& state, const solver::KeyedFit& f
     const std::string& cipherAlphabet = fit.kind == solver::KeyedKind::K1   ? straight
                                         : fit.kind == solver::KeyedKind::K4 ? fit.cipherAlphabet
                                                                             : fit.alphabet;
-    const int left = 1;
-    grid.putText(row, left, " plain ", Style::Label);
-    grid.putText(row + 1, left, "cipher ", Style::Label);
-    const int leftLetters = left + 7;
-    const int right = leftLetters + model::alphabetSize + keyHalfGap;
-    grid.putText(row, right, "cipher ", Style::Label);
-    grid.putText(row + 1, right, " plain ", Style::Label);
-    const int rightLetters = right + 7;
+    const auto [leftLetters, rightLetters] = drawHalfLabels(grid, row, plainLabel, cipherLabel);
     for (std::size_t i = 0; i < model::alphabetSize; ++i) {
         const char plainUpper = plainAlphabet[i];
         const char plain =

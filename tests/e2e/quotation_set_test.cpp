@@ -1,7 +1,9 @@
 // The quotation test set: every row's cipher is its plain text under its own key, a key
 // that leaves no letter as itself, its patristocrat is the cipher's letters in groups of
 // five, and the set keeps its splits, lengths and bands.
+#include "model/letters.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/support/groups_of_five.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +21,6 @@ std::vector<std::string> fields(const std::string& line) {
     std::string field;
     while (std::getline(in, field, '\t')) {
         out.push_back(field);
-    }
-    return out;
-}
-
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The letters of the cipher alone, in groups of five.
-std::string inFives(const std::string& cipher) {
-    std::string out;
-    int inGroup = 0;
-    for (const char c : cipher) {
-        if (!isLetter(c)) {
-            continue;
-        }
-        if (inGroup == 5) {
-            out += ' ';
-            inGroup = 0;
-        }
-        out += c;
-        ++inGroup;
     }
     return out;
 }
@@ -72,21 +49,22 @@ TEST(QuotationSet, EachCipherIsItsPlainTextUnderItsOwnKey) {
         for (std::size_t i = 0; i < plain.size(); ++i) {
             const char p = plain[i], c = cipher[i];
             EXPECT_TRUE(p >= ' ' && p <= '~') << "not printable ASCII at " << i;
-            if (!isLetter(p)) {
+            if (!model::isLetter(p)) {
                 EXPECT_EQ(c, p) << "at " << i;
                 continue;
             }
             ++letters;
             ASSERT_TRUE(c >= 'A' && c <= 'Z') << "at " << i;
             used[static_cast<std::size_t>(c - 'A')] = true;
-            EXPECT_EQ(key[static_cast<std::size_t>(c - 'A')], lower(p)) << "at " << i;
-            EXPECT_NE(lower(c), lower(p)) << "a letter left as itself at " << i;
+            EXPECT_EQ(key[static_cast<std::size_t>(c - 'A')], model::lowerCase(p)) << "at " << i;
+            EXPECT_NE(model::lowerCase(c), model::lowerCase(p))
+                << "a letter left as itself at " << i;
         }
         for (std::size_t k = 0; k < 26; ++k) {
             EXPECT_EQ(used[k], key[k] != '.') << "key position " << k;
         }
         EXPECT_EQ(f[2], std::to_string(letters));
-        EXPECT_EQ(f[7], inFives(cipher));
+        EXPECT_EQ(f[7], testing_support::inGroupsOfFive(cipher));
         EXPECT_GE(letters, 40);
         EXPECT_LE(letters, 300);
         ++bands[letters < 60 ? 0 : letters < 100 ? 1 : letters < 150 ? 2 : 3];

@@ -2,6 +2,7 @@
 // named with that reading and the word it makes; a plain reading of a long text has none;
 // pinned letters are never doubtful.
 #include "solver/doubtful_letters.h"
+#include "tests/support/groups_of_five.h"
 
 #include <gtest/gtest.h>
 
@@ -59,23 +60,6 @@ struct Doubt {
     const char* word;  // the word the true letter makes, which the doubt must name
 };
 
-std::string inFives(const std::string& text) {
-    std::string out;
-    int inGroup = 0;
-    for (const char c : text) {
-        if (c < 'A' || c > 'Z') {
-            continue;
-        }
-        if (inGroup == 5) {
-            out += ' ';
-            inGroup = 0;
-        }
-        out += c;
-        ++inGroup;
-    }
-    return out;
-}
-
 class DoubtfulLetters : public ::testing::TestWithParam<Doubt> {};
 
 // A reading with one letter wrong names that letter, the letter it gives, the true letter
@@ -83,7 +67,7 @@ class DoubtfulLetters : public ::testing::TestWithParam<Doubt> {};
 TEST_P(DoubtfulLetters, NameTheLetterReadWrongAndTheWordOfItsAlternative) {
     const Doubt& c = GetParam();
     const std::string cipher = encipher(c.plain);
-    const std::string text = c.undivided ? inFives(cipher) : cipher;
+    const std::string text = c.undivided ? testing_support::inGroupsOfFive(cipher) : cipher;
     const auto doubts =
         solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {}, c.undivided);
     const solver::DoubtfulLetter* doubt = doubtFor(doubts, cipherOf(c.truth));
