@@ -131,7 +131,8 @@ int wordLetterIndex(int a, int b, int c, int d) {
 LanguageModel::LanguageModel()
     : wordText_(spellWords()), words_(wordStarts(wordText_)),
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
-      pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildKeySlots(model::pairKeys, model::pairCount)),
+      pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
+      pairSlots_(buildKeySlots(model::pairKeys, model::pairCount)),
       prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
@@ -201,10 +202,11 @@ int LanguageModel::wordCost(std::uint32_t hash, const std::uint8_t* letters, int
 }
 
 int LanguageModel::pairBonus(int first, int second) const {
-    if (first == notAWord || second == notAWord ||
-        model::wordBackoffs[first] == model::noBackoff ||
-        model::wordBackoffs[second] == model::noBackoff) {
+    if (first == notAWord || model::wordBackoffs[first] == model::noBackoff) {
         return 0;
+    }
+    if (second == notAWord) {
+        return model::wordBackoffs[first];
     }
     const int index = findKey(pairSlots_, model::pairKeys, pairKey(first, second));
     return index >= 0 ? model::pairBonuses[index] : model::wordBackoffs[first];
