@@ -28,7 +28,7 @@ namespace solver {
 // How much less likely (in nats) a reading one swap away may be and still make the letters
 // it changes doubtful. An undivided text's readings are all less sure, so its margin is
 // narrower: wider, it would flag most right readings of short texts.
-constexpr double dividedDoubtMargin = 6.0;
+constexpr double dividedDoubtMargin = 5.5;
 constexpr double undividedDoubtMargin = 3.0;
 constexpr std::size_t mostDoubts = 4;
 

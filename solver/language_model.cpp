@@ -40,10 +40,6 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
     return slots;
 }
 
-// The weight of the word pairs against the word costs: the pairs come from far fewer words
-// (speeches and the Bible) than the word costs, so each counts several times over.
-constexpr int pairWeight = 4;
-
 std::uint64_t pairKey(int first, int second) {
     return static_cast<std::uint64_t>(first) * model::pairKeyBase +
            static_cast<std::uint64_t>(second);
@@ -54,20 +50,34 @@ std::size_t hashPair(std::uint64_t key) {
     return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
-std::vector<std::uint32_t> buildPairSlots() {
+// Open addressing for sorted keys: each slot holds a key's index + 1, 0 for empty.
+std::vector<std::uint32_t> buildKeySlots(const unsigned long long* keys, int count) {
     std::size_t size = 1;
-    while (size < static_cast<std::size_t>(model::pairCount) * 2) {
+    while (size < static_cast<std::size_t>(count) * 2) {
         size <<= 1;
     }
     std::vector<std::uint32_t> slots(size, 0);
-    for (int index = 0; index < model::pairCount; ++index) {
-        std::size_t slot = hashPair(model::pairKeys[index]) & (size - 1);
+    for (int index = 0; index < count; ++index) {
+        std::size_t slot = hashPair(keys[index]) & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
         slots[slot] = static_cast<std::uint32_t>(index + 1);
     }
     return slots;
+}
+
+// The key's index among keys, found through its slots, or -1.
+int findKey(const std::vector<std::uint32_t>& slots, const unsigned long long* keys,
+            std::uint64_t key) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = hashPair(key) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t index = slots[slot] - 1;
+        if (keys[index] == key) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
 }
 
 std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
@@ -121,7 +131,8 @@ int wordLetterIndex(int a, int b, int c, int d) {
 LanguageModel::LanguageModel()
     : wordText_(spellWords()), words_(wordStarts(wordText_)),
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
-      pieceSlots_(buildSlots(model::pieces, model::pieceCount)), pairSlots_(buildPairSlots()),
+      pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
+      pairSlots_(buildKeySlots(model::pairKeys, model::pairCount)),
       prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
@@ -191,18 +202,14 @@ int LanguageModel::wordCost(std::uint32_t hash, const std::uint8_t* letters, int
 }
 
 int LanguageModel::pairBonus(int first, int second) const {
-    if (first == notAWord || second == notAWord) {
+    if (first == notAWord || model::wordBackoffs[first] == model::noBackoff) {
         return 0;
     }
-    const std::uint64_t key = pairKey(first, second);
-    const std::size_t mask = pairSlots_.size() - 1;
-    for (std::size_t slot = hashPair(key) & mask; pairSlots_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t index = pairSlots_[slot] - 1;
-        if (model::pairKeys[index] == key) {
-            return model::pairBonuses[index] * pairWeight;
-        }
+    if (second == notAWord) {
+        return model::wordBackoffs[first];
     }
-    return 0;
+    const int index = findKey(pairSlots_, model::pairKeys, pairKey(first, second));
+    return index >= 0 ? model::pairBonuses[index] : model::wordBackoffs[first];
 }
 
 int LanguageModel::pieceCost(const std::uint8_t* letters, int length) const {

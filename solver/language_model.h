@@ -33,8 +33,10 @@ class LanguageModel {
     }
     // wordCost(letters, length) for letters whose word hash is given.
     int wordCost(std::uint32_t hash, const std::uint8_t* letters, int length) const;
-    // How much the pair of listed words, one right after the other, lowers the cost: 0 for a
-    // pair the model does not know, or when either is notAWord.
+    // How much the pair of words, one right after the other, lowers the cost (below 0 where it
+    // raises it): the pair's own bonus, or for a pair the model does not list (the second word
+    // notAWord or unknown to the pairs included) the first word's backoff; 0 when the first
+    // word is notAWord or unknown to the pairs, whose next word is then scored alone.
     int pairBonus(int first, int second) const;
     // The cost of the letters as the piece after an apostrophe, or notAWord.
     int pieceCost(const std::uint8_t* letters, int length) const;
@@ -43,6 +45,7 @@ class LanguageModel {
     // The words of the list, commonest first, lower case.
     int listSize() const;
     const char* listWord(int index) const;
+
     // The cost of symbol d after symbols a, b, c within a word (boundarySymbol for the
     // word's start or end).
     int inWordCost(int a, int b, int c, int d) const {

@@ -15,11 +15,16 @@ extern const int pieceCount;
 extern const char* const pieces[];
 extern const unsigned char pieceCosts[];
 // Pairs of words (the first word's index in words times pairKeyBase plus the second's), in
-// rising order, with how much likelier the second word is after the first: a bonus in tenths.
+// rising order, with how much likelier the second word is after the first than alone: a
+// bonus in tenths, below 0 for a pair less likely than its words apart.
 constexpr unsigned long long pairKeyBase = 1ull << 20;
 extern const int pairCount;
 extern const unsigned long long pairKeys[];
-extern const unsigned char pairBonuses[];
+extern const short pairBonuses[];
+// For every word, its bonus as the first word of a pair that is not listed (a backoff, 0 or
+// below), or noBackoff for a word the pairs do not know, whose pairs have no bonus.
+constexpr signed char noBackoff = -128;
+extern const signed char wordBackoffs[];
 // The cost of a symbol after three symbols within a word, symbols 0-25 for a-z and 26 for
 // the word's boundary, at index ((a * 27 + b) * 27 + c) * 27 + d.
 extern const unsigned char wordLetterCosts[27 * 27 * 27 * 27];

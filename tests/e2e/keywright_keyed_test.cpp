@@ -11,13 +11,17 @@ const std::string austen = "It is a truth universally acknowledged, that a singl
 const std::string austenReading = "it is a truth universally acknowledged, that a single man in "
                                   "possession of a good fortune, must be in want of a wife.\n";
 
-// The short text under K3 GARDEN at shift 4; the free search reads "every flock".
+// A short text under K3 GARDEN at shift 4.
 const std::string cloud = "FZFBR JQTYC LNW N WMQZFB QMHMHE, XLFR WNR.\n";
-const std::string cloudReading = "every cloud has a silver lining, they say.\n"
-                                 "key: .rd.ge.n.c.hia..ly.o..stuv\n"
-                                 "keyword: K3 GARDEN or GARDENER (alphabet "
-                                 "GARDENBCFHIJKLMOPQSTUVWXYZ, shift 4; key in full "
-                                 "xrdzgewnbcfhiajklymopqstuv)\n";
+// A short proverb under the same alphabet; the free search reads "thou chops them fancy
+// like". The key leaves two letters in doubt, and the reading says so after its keyword.
+const std::string hands = "SNHR LNHCW SNPF QMELX GTBP.\n";
+const std::string handsReading =
+    "many hands make light work.\n"
+    "key: .rd.gewn...hia.klymo..st..\n"
+    "keyword: K3 GARDEN or GARDENER (alphabet GARDENBCFHIJKLMOPQSTUVWXYZ, shift 4; key in full "
+    "xrdzgewnbcfhiajklymopqstuv)\n"
+    "unsure: Q=l (or f: fight); G=w (or p: pork)\n";
 
 std::string run(std::vector<std::string> args, const std::string& dir, e2e::RunResult& result) {
     args.insert(args.begin(), {"solve", "--time-limit", "600000", "--seed", "1"});
@@ -62,13 +66,14 @@ TEST(KeywrightKeyed, NamesTheKeywordAfterTheKeyLine) {
 TEST(KeywrightKeyed, KeyedAndCribSolveWhatTheFreeSearchMisreads) {
     e2e::ScratchDir dir;
     dir.write("cloud.txt", cloud);
+    dir.write("hands.txt", hands);
     e2e::RunResult result;
-    EXPECT_NE(run({"cloud.txt"}, dir.path(), result), cloudReading);
+    EXPECT_NE(run({"hands.txt"}, dir.path(), result), handsReading);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--keyed", "K3", "cloud.txt"},
-          std::vector<std::string>{"--keyed=k3", "cloud.txt"},
-          std::vector<std::string>{"--crib", "cloud", "cloud.txt"}}) {
-        EXPECT_EQ(run(args, dir.path(), result), cloudReading) << args.front();
+         {std::vector<std::string>{"--keyed", "K3", "hands.txt"},
+          std::vector<std::string>{"--keyed=k3", "hands.txt"},
+          std::vector<std::string>{"--crib", "hands", "hands.txt"}}) {
+        EXPECT_EQ(run(args, dir.path(), result), handsReading) << args.front();
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 0);
     }

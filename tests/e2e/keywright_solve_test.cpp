@@ -27,14 +27,13 @@ const std::string shakespeareWords =
     "exits and their entrances, and one man in his time plays many parts, his acts being seven "
     "ages.\n";
 
-// Lower case, no final line break, punctuation and digits kept. Its B, seen once, could as
-// well be an F ("early to fed"), and the reading says so after its key.
+// Lower case, no final line break, punctuation and digits kept. Its B is seen once, but "to
+// bed" is sure enough that no unsure: line follows the key.
 const std::string franklin =
     "mnvcr gb jmk nhk mnvcr gb vafm, 1706: enwmf n enh tmncgtr, xmncgtr nhk xafm.";
 const std::string franklinReading =
     "early to bed and early to rise, 1706: makes a man healthy, wealthy and wise.\n"
-    "key: iol.mstn.bd.ea...y.h.rkw..\n"
-    "unsure: J=b (or f: fed)\n";
+    "key: iol.mstn.bd.ea...y.h.rkw..\n";
 
 // The text with an escape, a bell and a NUL after its first comma: bytes without letters, so
 // the reading is the same.

@@ -82,14 +82,13 @@ TEST_P(DoubtfulLetters, NameTheLetterReadWrongAndTheWordOfItsAlternative) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, DoubtfulLetters,
-    ::testing::Values(Doubt{"divided", "i do not consider her as meaning to wound my feelings",
-                            false, 'w', 'b', "wound"},
-                      Doubt{"undivided",
-                            "we break the laws of the game only when they do not see us", true, 'g',
-                            'c', "game"},
-                      Doubt{"undividedLively",
-                            "we are likely to go there before the rain comes down", true, 'k', 'v',
-                            "likely"}),
+    ::testing::Values(
+        Doubt{"divided", "any man's death diminishes me; ask not for whom the bell tolls", false,
+              'b', 'c', "bell"},
+        Doubt{"undivided", "we break the laws of the game only when they do not see us", true, 'g',
+              'c', "game"},
+        Doubt{"undividedLively", "we are likely to go there before the rain comes down", true, 'k',
+              'v', "likely"}),
     [](const ::testing::TestParamInfo<Doubt>& info) { return std::string(info.param.name); });
 
 TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
@@ -136,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Margins, DoubtRule,
     ::testing::Values(Margin{"dividedLikelier", false, -2.0, true},
                       Margin{"dividedTied", false, 0.0, true},
-                      Margin{"dividedJustWithin", false, 5.9, true},
-                      Margin{"dividedAtTheMargin", false, 6.0, false},
+                      Margin{"dividedJustWithin", false, 5.4, true},
+                      Margin{"dividedAtTheMargin", false, 5.5, false},
                       Margin{"dividedFar", false, 12.0, false},
                       Margin{"undividedLikelier", true, -0.5, true},
                       Margin{"undividedJustWithin", true, 2.9, true},
@@ -149,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
 // occurs and how many letters of the text its nearest reading changes; the letter read wrong
 // finds the true letter as its nearest reading.
 TEST(DoubtCandidates, CountTheLettersAndFindTheTrueReadingOfALetterReadWrong) {
-    const std::string plain = "i do not consider her as meaning to wound my feelings";
+    const std::string plain = "any man's death diminishes me; ask not for whom the bell tolls";
     const std::string text = encipher(plain);
-    const std::array<char, 26> key = keyReading(plain, 'w', 'b'); // "to bound my feelings"
+    const std::array<char, 26> key = keyReading(plain, 'b', 'c'); // "the cell tolls"
     std::array<char, 26> fixed{};
     fixed[static_cast<std::size_t>(cipherOf('d') - 'A')] = 'd';
     const auto candidates = solver::doubtCandidates(text, key, fixed, false);
@@ -188,11 +187,11 @@ TEST(DoubtCandidates, CountTheLettersAndFindTheTrueReadingOfALetterReadWrong) {
         EXPECT_GE(candidate->changed, candidate->seen) << letter;
     }
     EXPECT_EQ(candidates.size(), free);
-    const solver::DoubtCandidate* wound = candidateFor('w');
-    ASSERT_NE(wound, nullptr);
-    EXPECT_EQ(wound->key[wound->cipher], 'w' - 'a');
-    EXPECT_EQ(wound->changed, 1) << "w is no other letter's reading";
-    EXPECT_LT(wound->margin, solver::dividedDoubtMargin) << "wound is nearly as likely as bound";
+    const solver::DoubtCandidate* bell = candidateFor('b');
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->key[bell->cipher], 'b' - 'a');
+    EXPECT_EQ(bell->changed, 1) << "b is no other letter's reading";
+    EXPECT_LT(bell->margin, 0.0) << "the bell tolls is likelier than the cell tolls";
 }
 
 TEST(DoubtfulLetters, AreSaidAsLetterGivenAlternativeAndWord) {

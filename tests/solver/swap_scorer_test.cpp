@@ -84,13 +84,21 @@ TEST(WordPairs, AreWordsWithOnlySpacesBetween) {
     EXPECT_EQ(pairs, (std::vector<std::string>{"A MAN 2", "MAN WHO 1"}));
 }
 
-TEST(WordPairs, ACommonPairLowersTheCost) {
+TEST(WordPairs, ACommonPairLowersTheCostAndARarePairRaisesIt) {
     const solver::LanguageModel& model = solver::LanguageModel::get();
     const std::uint8_t a[] = {0};
     const std::uint8_t man[] = {12, 0, 13};
     const std::uint8_t can[] = {2, 0, 13};
-    EXPECT_GT(model.pairBonus(model.wordIndex(a, 1), model.wordIndex(man, 3)), 0);
-    EXPECT_EQ(model.pairBonus(model.wordIndex(a, 1), model.wordIndex(can, 3)), 0);
+    // "saith", a listed word of the Bible's, is unknown to the pairs: after a known word it
+    // costs what any word the pairs lack costs there, and the word after it is scored alone.
+    const std::uint8_t saith[] = {18, 0, 8, 19, 7};
+    const int aIndex = model.wordIndex(a, 1);
+    EXPECT_GT(model.pairBonus(aIndex, model.wordIndex(man, 3)), 0);
+    EXPECT_LT(model.pairBonus(aIndex, model.wordIndex(can, 3)), 0);
+    EXPECT_LT(model.pairBonus(aIndex, model.wordIndex(saith, 5)), 0);
+    EXPECT_EQ(model.pairBonus(aIndex, model.wordIndex(saith, 5)),
+              model.pairBonus(aIndex, solver::notAWord));
+    EXPECT_EQ(model.pairBonus(model.wordIndex(saith, 5), aIndex), 0);
     EXPECT_EQ(model.pairBonus(solver::notAWord, model.wordIndex(man, 3)), 0);
 }
 
@@ -150,11 +158,12 @@ TEST_P(APairDecidesALetter, ForTheRightReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, APairDecidesALetter,
-                         ::testing::Values(PairCase{"a small", 'h', 'm'},  // a shall
-                                           PairCase{"you wish", 's', 't'}, // you with
-                                           PairCase{"the dust", 'd', 'j'}, // the just
-                                           PairCase{"a maid", 'm', 's'},   // a said
-                                           PairCase{"was hot", 'h', 'n'}), // was not
+                         ::testing::Values(PairCase{"a small", 'h', 'm'},    // a shall
+                                           PairCase{"the world", 'r', 'u'},  // the would
+                                           PairCase{"the dust", 'd', 'j'},   // the just
+                                           PairCase{"a maid", 'm', 's'},     // a said
+                                           PairCase{"bell tolls", 'b', 'c'}, // cell tolls
+                                           PairCase{"in fact", 'e', 't'}),   // in face
                          pairCaseName);
 
 // The right reading's words are far commoner alone; the rival's pair is the likelier one and
@@ -169,10 +178,10 @@ TEST_P(APairDoesNotOverturn, AClearlyBetterReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, APairDoesNotOverturn,
-                         ::testing::Values(PairCase{"shall not", 'n', 'r'}, // shall rot
-                                           PairCase{"to come", 'm', 'p'},   // to cope
-                                           PairCase{"to find", 'e', 'i'},   // to fend
-                                           PairCase{"the man", 'm', 'p'}),  // the pan
+                         ::testing::Values(PairCase{"to say", 'p', 's'},   // to pay
+                                           PairCase{"to come", 'm', 'p'},  // to cope
+                                           PairCase{"to find", 'e', 'i'},  // to fend
+                                           PairCase{"the man", 'm', 'p'}), // the pan
                          pairCaseName);
 
 } // namespace

@@ -276,8 +276,8 @@ TEST(SolverOutcome, TheLettersTheSolverIsUnsureOfAreNamedAndMarked) {
         const char* status;
     };
     const Case cases[] = {
-        {tui::SolverAim::Solve, "Solved; unsure: V=b (or w: wound)"},
-        {tui::SolverAim::Hint, "Hint: V is b; unsure: V=b (or w: wound)"},
+        {tui::SolverAim::Solve, "Solved; unsure: V=b (or p: pound)"},
+        {tui::SolverAim::Hint, "Hint: V is b; unsure: V=b (or p: pound)"},
     };
     for (const Case& c : cases) {
         tui::WorkbenchState state = kwtest::stateFromText(woundText);
