@@ -146,7 +146,7 @@ class Search {
                 ++bestFound_;
             }
             ordered_.push_back(best);
-            if (bestFound_ >= confirmingRestarts &&
+            if (bestFound_ >= confirmingRestarts(setup_.undivided) &&
                 static_cast<int>(ordered_.size()) >= fewestRestarts) {
                 stopAs(SearchEnd::Confirmed);
             } else if (static_cast<int>(ordered_.size()) >= mostRestarts) {

@@ -38,8 +38,14 @@ struct SearchOutcome {
     std::vector<LocalBest> optima; // one per restart, in restart order
 };
 
-// The restarts agree when this many found the best key.
-constexpr int confirmingRestarts = 3;
+// The restarts agree when this many found the best key: more for a divided text, whose
+// word pairs, raising the cost of unlikely ones as well as lowering that of likely ones,
+// leave more wrong optima that a few restarts meet.
+constexpr int confirmingRestartsDivided = 5;
+constexpr int confirmingRestartsUndivided = 3;
+constexpr int confirmingRestarts(bool undivided) {
+    return undivided ? confirmingRestartsUndivided : confirmingRestartsDivided;
+}
 constexpr int fewestRestarts = 4;
 constexpr int mostRestarts = 400;
 

@@ -3,6 +3,7 @@
 #include "solver/solve.h"
 
 #include "solver/cipher_layout.h"
+#include "solver/key_search.h"
 #include "solver/reading_cost.h"
 
 #include <gtest/gtest.h>
@@ -284,11 +285,13 @@ TEST(Solve, CutShortBeforeAnyRestartGivesNoReading) {
 // after the best are filled by its near misses, one swap from it.
 TEST(Solve, TopIsFilledByNearMisses) {
     solver::Request request = requestFor(austen);
-    request.top = 5;
+    // More readings than the restarts that agree on the text's key: the rest are near misses.
+    const int top = solver::confirmingRestartsDivided + 3;
+    request.top = top;
     const solver::Result result = solver::solve(request);
     ASSERT_EQ(result.outcome, solver::Outcome::Solved);
-    ASSERT_LT(result.restarts, 5);
-    ASSERT_EQ(result.readings.size(), 5u);
+    ASSERT_LT(result.restarts, top);
+    ASSERT_EQ(result.readings.size(), static_cast<std::size_t>(top));
     const std::string best = keyText(result.readings[0].key);
     for (std::size_t i = 1; i < result.readings.size(); ++i) {
         const std::string near = keyText(result.readings[i].key);

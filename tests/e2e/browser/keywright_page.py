@@ -15,6 +15,7 @@ import tempfile
 import time
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -22,6 +23,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ADDRESS = re.compile(r"^(http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]+))$", re.M)
 WAIT_SECONDS = 20
+# How many times the driver is started before a failed start fails the test.
+DRIVER_STARTS = 5
 
 
 def find_program(setting, *names):
@@ -94,8 +97,16 @@ def start_browser(profile, downloads, width=1280, height=900):
         "download.default_directory": downloads,
         "download.prompt_for_download": False,
     })
-    service = Service(find_program("KEYWRIGHT_CHROMEDRIVER", "chromedriver"))
-    browser = webdriver.Chrome(service=service, options=options)
+    driver = find_program("KEYWRIGHT_CHROMEDRIVER", "chromedriver")
+    # The driver's port is picked free before the driver binds it, so a test starting beside
+    # this one may take it first; the driver then exits at once, and another port is tried.
+    for attempt in range(DRIVER_STARTS):
+        try:
+            browser = webdriver.Chrome(service=Service(driver), options=options)
+            break
+        except WebDriverException as error:
+            if "unexpectedly exited" not in str(error) or attempt + 1 == DRIVER_STARTS:
+                raise
     browser.set_page_load_timeout(WAIT_SECONDS)
     return browser
 
