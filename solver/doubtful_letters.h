@@ -29,7 +29,7 @@ namespace solver {
 // it changes doubtful. An undivided text's readings are all less sure, so its margin is
 // narrower: wider, it would flag most right readings of short texts.
 constexpr double dividedDoubtMargin = 5.5;
-constexpr double undividedDoubtMargin = 3.0;
+constexpr double undividedDoubtMargin = 5.0;
 constexpr std::size_t mostDoubts = 4;
 
 // One cipher letter's nearest other reading: the likeliest reading one swap away that

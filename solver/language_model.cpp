@@ -197,8 +197,12 @@ int LanguageModel::wordCost(const std::uint8_t* letters, int length) const {
 }
 
 int LanguageModel::wordCost(std::uint32_t hash, const std::uint8_t* letters, int length) const {
-    const int index = find(wordSlots_, words_.data(), hash, letters, length);
+    const int index = wordIndex(hash, letters, length);
     return index == notAWord ? notAWord : model::wordCosts[index];
+}
+
+int LanguageModel::wordIndex(std::uint32_t hash, const std::uint8_t* letters, int length) const {
+    return find(wordSlots_, words_.data(), hash, letters, length);
 }
 
 int LanguageModel::pairBonus(int first, int second) const {

@@ -31,8 +31,10 @@ class LanguageModel {
     static std::uint32_t nextWordHash(std::uint32_t hash, std::uint8_t letter) {
         return (hash ^ letter) * 16777619u;
     }
-    // wordCost(letters, length) for letters whose word hash is given.
+    // wordCost(letters, length) and wordIndex(letters, length) for letters whose word hash is
+    // given.
     int wordCost(std::uint32_t hash, const std::uint8_t* letters, int length) const;
+    int wordIndex(std::uint32_t hash, const std::uint8_t* letters, int length) const;
     // How much the pair of words, one right after the other, lowers the cost (below 0 where it
     // raises it): the pair's own bonus, or for a pair the model does not list (the second word
     // notAWord or unknown to the pairs included) the first word's backoff; 0 when the first

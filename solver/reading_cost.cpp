@@ -176,13 +176,32 @@ int runningCost(const LanguageModel& model, const CipherLayout& layout, const Ke
     return total;
 }
 
+int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
+                       const std::vector<int>& wordStarts) {
+    int bonuses = 0;
+    int previous = notAWord;
+    for (std::size_t i = 0; i < wordStarts.size(); ++i) {
+        const int start = wordStarts[i];
+        const int end =
+            i + 1 < wordStarts.size() ? wordStarts[i + 1] : static_cast<int>(plain.size());
+        const int word = model.wordIndex(plain.data() + start, end - start);
+        if (i > 0) {
+            bonuses += model.pairBonus(previous, word);
+        }
+        previous = word;
+    }
+    return bonuses;
+}
+
 int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
     std::vector<std::uint8_t> plain;
     plain.reserve(layout.letters.size());
     for (const std::uint8_t letter : layout.letters) {
         plain.push_back(key[letter]);
     }
-    return bestSplitCost(model, plain);
+    std::vector<int> wordStarts;
+    const int split = bestSplitCost(model, plain, &wordStarts);
+    return split - pairBonusesOfSplit(model, plain, wordStarts);
 }
 
 } // namespace solver

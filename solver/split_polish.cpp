@@ -41,8 +41,10 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     std::vector<LocalBest> polished;
     const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
     const std::vector<bool> climbed = keysToClimb(layout, keys);
+    const int kicksAtFull = letters < manyKicksBelowLetters ? splitKicks : splitKicksLonger;
     const int kicks =
-        static_cast<int>(splitKicks * std::min<std::size_t>(fullPolishLetters, letters) / letters);
+        std::max(1, static_cast<int>(kicksAtFull *
+                                     std::min<std::size_t>(fullPolishLetters, letters) / letters));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         scorer.reset(keys[i].key);
         if (climbed[i]) {

@@ -25,6 +25,10 @@ constexpr std::size_t splitClimbs = 3;
 constexpr std::size_t splitRankedClimbs = 30;
 constexpr std::size_t splitRankedLetters = 1500;
 constexpr int splitKicks = 12;
+// A text of manyKicksBelowLetters letters or more, whose best key the kicks seldom better,
+// gets splitKicksLonger (in proportion above fullPolishLetters, at least one).
+constexpr int splitKicksLonger = 6;
+constexpr std::size_t manyKicksBelowLetters = 100;
 constexpr std::size_t fullPolishLetters = 300;
 
 // Which of keys (the search's distinct keys, cheapest first) climb by the split: the first

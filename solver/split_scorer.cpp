@@ -26,11 +26,14 @@ SplitScorer::SplitScorer(const LanguageModel& model, const CipherLayout& layout)
     head2_.assign(size_, 0);
     head3_.assign(size_, 0);
     listed_.assign(size_ * rowWidth, noWord);
+    listedIndex_.assign(size_ * rowWidth, notAWord);
     read_.assign(size_, 0);
     reach_.assign(size_, 0);
     longestListed_.assign(size_, 0);
     best_.assign(size_ + 1, 0);
     triedBest_.assign(size_ + 1, 0);
+    wordFrom_.assign(size_ + 1, 0);
+    triedWordFrom_.assign(size_ + 1, 0);
     placeStamps_.resize(size_ + 1);
     startStamps_.resize(size_);
     lookUpStamps_.resize(size_);
@@ -61,7 +64,9 @@ void SplitScorer::scoreHeads(std::size_t start) {
 
 void SplitScorer::lookUpWords(std::size_t start, int kept) {
     int* row = listed_.data() + start * rowWidth;
+    int* indices = listedIndex_.data() + start * rowWidth;
     std::fill(row + kept + 1, row + rowWidth, noWord);
+    std::fill(indices + kept + 1, indices + rowWidth, notAWord);
     const std::uint8_t* letters = plain_.data() + start;
     const int longest = static_cast<int>(std::min<std::size_t>(longestKnownWord, size_ - start));
     for (int length = kept + 1; length <= longestPiece && length <= longest; ++length) {
@@ -87,9 +92,10 @@ void SplitScorer::lookUpWords(std::size_t start, int kept) {
                 break;
             }
             wordHash = LanguageModel::nextWordHash(wordHash, letter);
-            const int word = model_.wordCost(wordHash, letters, length);
+            const int word = model_.wordIndex(wordHash, letters, length);
             if (word != notAWord) {
-                row[length] = std::min(row[length], word);
+                row[length] = std::min(row[length], model_.listCost(word));
+                indices[length] = word;
             }
         }
         read_[start] = read;
@@ -106,13 +112,18 @@ void SplitScorer::lookUpWords(std::size_t start, int kept) {
 
 // The best split of the letters from the kept costs, each word's cost the cheapest of it
 // spelled out and listed: best[e] becomes the cost of the best split of the first e
-// letters. No letter before place `from` has changed since best_ was worked out, so up to
-// `from` best takes best_'s values, and only the words that end after it are tried.
-int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best) const {
+// letters, and wordFrom[e] where the last word of that split starts (the first start found
+// cheapest, as in bestSplitCost). No letter before place `from` has changed since best_ was
+// worked out, so up to `from` both take best_'s and wordFrom_'s values, and only the words
+// that end after it are tried. The cost is the split's less the bonuses of its pairs.
+int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best,
+                           std::vector<int>& wordFrom) const {
     std::fill(best.begin() + static_cast<std::ptrdiff_t>(from) + 1, best.end(), INT_MAX);
     if (&best != &best_) {
         std::copy(best_.begin(), best_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                   best.begin());
+        std::copy(wordFrom_.begin(), wordFrom_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                  wordFrom.begin());
     }
     int costs[rowWidth];
     const std::size_t first = from >= longestKnownWord ? from - longestKnownWord : 0;
@@ -139,14 +150,54 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best) const {
             head += inner_[end];
         }
         int* ends = best.data() + start;
+        int* starts = wordFrom.data() + start;
+        const int at = static_cast<int>(start);
         for (int length = shortest; length <= spelled; ++length) {
-            ends[length] = std::min(ends[length], here + std::min(costs[length], row[length]));
+            const int cost = here + std::min(costs[length], row[length]);
+            if (cost < ends[length]) {
+                ends[length] = cost;
+                starts[length] = at;
+            }
         }
         for (int length = std::max(spelled + 1, shortest); length <= listed; ++length) {
-            ends[length] = std::min(ends[length], here + row[length]);
+            const int cost = here + row[length];
+            if (cost < ends[length]) {
+                ends[length] = cost;
+                starts[length] = at;
+            }
         }
     }
-    return best[size_];
+    return best[size_] - pairBonuses(wordFrom);
+}
+
+// The bonuses of the pairs of words of the split whose last words start at wordFrom, each
+// word by its listed index as the look-ups found it.
+int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) const {
+    int bonuses = 0;
+    int next = notAWord;
+    for (int end = static_cast<int>(size_); end > 0;) {
+        const int start = wordFrom[static_cast<std::size_t>(end)];
+        const int word = listedIndex_[static_cast<std::size_t>(start) * rowWidth +
+                                      static_cast<std::size_t>(end - start)];
+        if (end < static_cast<int>(size_)) {
+            bonuses += pairBonus(word, next);
+        }
+        next = word;
+        end = start;
+    }
+    return bonuses;
+}
+
+int SplitScorer::pairBonus(int first, int second) const {
+    // notAWord is negative: the key is offset so that every pair's is above zero.
+    const std::uint64_t key = (static_cast<std::uint64_t>(first + 1) << pairCacheShift) |
+                              static_cast<std::uint64_t>(second + 1);
+    CachedPair& cached = pairCache_[(key * 0x9E3779B97F4A7C15ull) >> (64 - pairCacheBits)];
+    if (cached.key != key) {
+        cached.key = key;
+        cached.bonus = model_.pairBonus(first, second);
+    }
+    return cached.bonus;
 }
 
 void SplitScorer::reset(const Key& key) {
@@ -166,7 +217,7 @@ void SplitScorer::reset(const Key& key) {
     }
     std::fill(best_.begin(), best_.end(), INT_MAX);
     best_[0] = 0;
-    cost_ = bestSplit(0, best_);
+    cost_ = bestSplit(0, best_, wordFrom_);
 }
 
 void SplitScorer::undoTried() {
@@ -233,8 +284,10 @@ int SplitScorer::costAfterSwap(int x, int y) {
                 lookUpStamps_.mark(static_cast<std::uint32_t>(start));
                 const int kept = static_cast<int>(at - start);
                 int* row = listed_.data() + start * rowWidth;
+                int* indices = listedIndex_.data() + start * rowWidth;
                 for (int length = kept + 1; length < rowWidth; ++length) {
                     save(row[length]);
+                    save(indices[length]);
                 }
                 save(read_[start]);
                 save(reach_[start]);
@@ -243,7 +296,7 @@ int SplitScorer::costAfterSwap(int x, int y) {
             }
         }
     }
-    triedCost_ = changed_.empty() ? cost_ : bestSplit(changed_.front(), triedBest_);
+    triedCost_ = changed_.empty() ? cost_ : bestSplit(changed_.front(), triedBest_, triedWordFrom_);
     return triedCost_;
 }
 
@@ -252,6 +305,7 @@ void SplitScorer::acceptSwap() {
     cost_ = triedCost_;
     if (!changed_.empty()) {
         best_.swap(triedBest_);
+        wordFrom_.swap(triedWordFrom_);
     }
     saved_.clear();
     tried_ = false;

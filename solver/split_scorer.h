@@ -4,7 +4,8 @@
 // letters before each place), and the listed words and pieces that start at each place
 // with how many letters looking them up read. A swap looks up again only what reads one of
 // the letters it changes, then splits the text again from those kept costs, which takes no
-// look-up at all. The costs equal undividedCost's.
+// look-up at all; the pairs of words of the split are then scored again. The costs equal
+// undividedCost's.
 #pragma once
 
 #include "model/letters.h"
@@ -40,7 +41,12 @@ class SplitScorer {
     // Looks up the words from start again when the first `kept` letters from it are as
     // they were (0: all of them).
     void lookUpWords(std::size_t start, int kept);
-    int bestSplit(std::size_t from, std::vector<int>& best) const;
+    int bestSplit(std::size_t from, std::vector<int>& best, std::vector<int>& wordFrom) const;
+    int pairBonuses(const std::vector<int>& wordFrom) const;
+    // The model's pairBonus, through a small cache: the pairs of a split change little from
+    // one swap to the next, and the model's table of pairs is far bigger than a cache line's
+    // reach.
+    int pairBonus(int first, int second) const;
     void undoTried();
 
     const LanguageModel& model_;
@@ -61,12 +67,23 @@ class SplitScorer {
     std::vector<int> head2_;
     std::vector<int> head3_;
     std::vector<int> listed_;        // rowWidth per start: the cost of the listed word by length
+    std::vector<int> listedIndex_;   // the same: the listed word's index, or notAWord
     std::vector<int> read_;          // letters the listed words' look-ups from each start read
     std::vector<int> reach_;         // letters all the look-ups from each start read
     std::vector<int> longestListed_; // the longest listed word from each start (0: none)
     // The split's work under the key: the best cost of the letters before each place.
     std::vector<int> best_;
     std::vector<int> triedBest_; // the same under the tried swap
+    // Where the last word of the best split of the letters before each place starts.
+    std::vector<int> wordFrom_;
+    std::vector<int> triedWordFrom_; // the same under the tried swap
+    static constexpr int pairCacheBits = 12;
+    static constexpr int pairCacheShift = 32;
+    struct CachedPair {
+        std::uint64_t key = 0; // (first + 1) << pairCacheShift | (second + 1); 0 for none
+        int bonus = 0;
+    };
+    mutable std::array<CachedPair, std::size_t{1} << pairCacheBits> pairCache_{};
 
     // The tried swap, undone unless accepted: its letters, its cost, and the values it
     // changed (where and what they were), so that the next swap starts from the key's.

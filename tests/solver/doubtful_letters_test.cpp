@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Margin{"dividedAtTheMargin", false, 5.5, false},
                       Margin{"dividedFar", false, 12.0, false},
                       Margin{"undividedLikelier", true, -0.5, true},
-                      Margin{"undividedJustWithin", true, 2.9, true},
-                      Margin{"undividedAtTheMargin", true, 3.0, false},
-                      Margin{"undividedWithinTheDividedMargin", true, 5.0, false}),
+                      Margin{"undividedJustWithin", true, 4.9, true},
+                      Margin{"undividedAtTheMargin", true, 5.0, false},
+                      Margin{"undividedWithinTheDividedMargin", true, 5.2, false}),
     [](const ::testing::TestParamInfo<Margin>& info) { return std::string(info.param.name); });
 
 // Each letter of the text that is not pinned has one candidate, counting how often the letter
