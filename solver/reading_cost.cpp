@@ -176,6 +176,10 @@ int runningCost(const LanguageModel& model, const CipherLayout& layout, const Ke
     return total;
 }
 
+namespace {
+
+// The bonuses of the pairs of words that follow each other in a split of the letters, its
+// words starting at wordStarts (in order, the first at 0).
 int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                        const std::vector<int>& wordStarts) {
     int bonuses = 0;
@@ -192,6 +196,8 @@ int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_
     }
     return bonuses;
 }
+
+} // namespace
 
 int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
     std::vector<std::uint8_t> plain;

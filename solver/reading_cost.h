@@ -48,10 +48,6 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
 // The cost of an undivided text: its letters by the running-text letter sequences.
 int runningCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
-// The bonuses of the pairs of words that follow each other in a split of the letters, its
-// words starting at wordStarts (in order, the first at 0).
-int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
-                       const std::vector<int>& wordStarts);
 // The cost of an undivided text split into words the best way, less the bonuses of the
 // pairs of words in that split.
 int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);

@@ -180,24 +180,12 @@ int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) const {
         const int word = listedIndex_[static_cast<std::size_t>(start) * rowWidth +
                                       static_cast<std::size_t>(end - start)];
         if (end < static_cast<int>(size_)) {
-            bonuses += pairBonus(word, next);
+            bonuses += model_.pairBonus(word, next);
         }
         next = word;
         end = start;
     }
     return bonuses;
-}
-
-int SplitScorer::pairBonus(int first, int second) const {
-    // notAWord is negative: the key is offset so that every pair's is above zero.
-    const std::uint64_t key = (static_cast<std::uint64_t>(first + 1) << pairCacheShift) |
-                              static_cast<std::uint64_t>(second + 1);
-    CachedPair& cached = pairCache_[(key * 0x9E3779B97F4A7C15ull) >> (64 - pairCacheBits)];
-    if (cached.key != key) {
-        cached.key = key;
-        cached.bonus = model_.pairBonus(first, second);
-    }
-    return cached.bonus;
 }
 
 void SplitScorer::reset(const Key& key) {

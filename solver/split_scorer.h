@@ -43,10 +43,6 @@ class SplitScorer {
     void lookUpWords(std::size_t start, int kept);
     int bestSplit(std::size_t from, std::vector<int>& best, std::vector<int>& wordFrom) const;
     int pairBonuses(const std::vector<int>& wordFrom) const;
-    // The model's pairBonus, through a small cache: the pairs of a split change little from
-    // one swap to the next, and the model's table of pairs is far bigger than a cache line's
-    // reach.
-    int pairBonus(int first, int second) const;
     void undoTried();
 
     const LanguageModel& model_;
@@ -77,13 +73,6 @@ class SplitScorer {
     // Where the last word of the best split of the letters before each place starts.
     std::vector<int> wordFrom_;
     std::vector<int> triedWordFrom_; // the same under the tried swap
-    static constexpr int pairCacheBits = 12;
-    static constexpr int pairCacheShift = 32;
-    struct CachedPair {
-        std::uint64_t key = 0; // (first + 1) << pairCacheShift | (second + 1); 0 for none
-        int bonus = 0;
-    };
-    mutable std::array<CachedPair, std::size_t{1} << pairCacheBits> pairCache_{};
 
     // The tried swap, undone unless accepted: its letters, its cost, and the values it
     // changed (where and what they were), so that the next swap starts from the key's.

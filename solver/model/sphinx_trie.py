@@ -48,11 +48,11 @@ class TrieModel:
             raise ValueError(f"only models of order {ORDER} are read")
         self.counts = list(struct.unpack_from(f"<{self.order}I", data, at))
         at += 4 * self.order + 4
+        # A probability table and a backoff table for the pairs, then a probability table for
+        # the triples.
         table = 1 << QUANT_BITS
-        tables = (self.order - 2) * 2 * table + table
-        floats = struct.unpack_from(f"<{tables}f", data, at)
-        at += 4 * tables
-        self.pair_probs = floats[:table]
+        self.pair_probs = struct.unpack_from(f"<{table}f", data, at)
+        at += 4 * 3 * table
         unigrams = list(struct.iter_unpack("<ffI", data[at:at + 12 * (self.counts[0] + 1)]))
         at += 12 * (self.counts[0] + 1)
         self.unigram_probs = [u[0] for u in unigrams]
@@ -61,10 +61,8 @@ class TrieModel:
         self.word_bits = required_bits(self.counts[0])
         self.pair_start = at
         self.pair_bits = self.word_bits + 2 * QUANT_BITS + required_bits(self.counts[2])
-        for order in range(1, self.order - 1):
-            at += packed_size(self.counts[order], self.word_bits + 2 * QUANT_BITS +
-                              required_bits(self.counts[order + 1]))
-        at += packed_size(self.counts[self.order - 1], self.word_bits + QUANT_BITS)
+        at += packed_size(self.counts[1], self.pair_bits)
+        at += packed_size(self.counts[2], self.word_bits + QUANT_BITS)
         length = struct.unpack_from("<i", data, at)[0]
         at += 4
         self.words = [w.decode("utf-8", "replace")
