@@ -1,5 +1,6 @@
 #include "solver/split_polish.h"
 
+#include "solver/anneal.h"
 #include "solver/hill_climb.h"
 #include "solver/random.h"
 #include "solver/split_scorer.h"
@@ -32,6 +33,31 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
     return climbed;
 }
 
+namespace {
+
+// Anneals each of the first annealedKeys of polished (distinct, cheapest first) by the
+// split and climbs it again, adding what it reaches; polished stays cheapest first.
+template <typename Stop>
+void annealBest(const CipherLayout& layout, SplitScorer& scorer,
+                std::vector<std::pair<int, int>>& pairs, Random& random, Stop stop,
+                std::vector<LocalBest>& polished) {
+    const std::vector<LocalBest> starts(
+        polished.begin(),
+        polished.begin() + static_cast<std::ptrdiff_t>(std::min(annealedKeys, polished.size())));
+    for (const LocalBest& start : starts) {
+        if (stop()) {
+            return;
+        }
+        scorer.reset(start.key);
+        anneal(scorer, pairs, random, splitAnnealSteps, splitAnnealTemperature, stop);
+        climb(scorer, pairs, random, stop);
+        addDistinct(layout, polished, {scorer.cost(), scorer.key()});
+    }
+    sortByCost(polished);
+}
+
+} // namespace
+
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
                    std::vector<LocalBest>& keys, Outcome& outcome) {
     const CipherLayout& layout = *setup.layout;
@@ -57,6 +83,9 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     kickAndClimb(scorer, pairs, random, kicks, stop,
                  [&](const LocalBest& better) { addDistinct(layout, polished, better); });
     sortByCost(polished);
+    if (letters < annealedBelowLetters) {
+        annealBest(layout, scorer, pairs, random, stop, polished);
+    }
     keys = std::move(polished);
     if (cutShort(setup) && (outcome == Outcome::Solved || outcome == Outcome::Unconfirmed)) {
         outcome = cancelled(setup) ? Outcome::Cancelled : Outcome::TimeUp;

@@ -30,6 +30,14 @@ constexpr int splitKicks = 12;
 constexpr int splitKicksLonger = 6;
 constexpr std::size_t manyKicksBelowLetters = 100;
 constexpr std::size_t fullPolishLetters = 300;
+// A text of fewer than annealedBelowLetters letters, whose search most often ends far from
+// the true key, then has each of its annealedKeys best keys annealed by the split, for
+// splitAnnealSteps swaps from splitAnnealTemperature (in the costs' tenths of a nat), and
+// climbed again.
+constexpr std::size_t annealedBelowLetters = 60;
+constexpr std::size_t annealedKeys = 3;
+constexpr int splitAnnealSteps = 4000;
+constexpr double splitAnnealTemperature = 50;
 
 // Which of keys (the search's distinct keys, cheapest first) climb by the split: the first
 // splitClimbs and the others best by the split, or only the first for a long text.
@@ -37,7 +45,8 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
 
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
 // with their split costs, those keysToClimb names climbed again and the best kicked, with
-// every better key the kicks found, distinct and cheapest first. The climbs end early when
+// every better key the kicks and (for a short text) the anneals found, distinct and
+// cheapest first. The climbs end early when
 // the setup's time is up or it is cancelled, and then a Solved or Unconfirmed outcome
 // becomes TimeUp or Cancelled: the search's confirmation no longer holds for keys that
 // have not finished their climbs. The climbs shuffle pairs, and leave them in the order

@@ -23,6 +23,14 @@ constexpr const char* text = "itwasthebestoftimesitwastheworstoftimes";
 
 using solver_test::identityKey;
 
+std::string readingUnder(const solver::CipherLayout& layout, const solver::Key& key) {
+    std::string reading;
+    for (const std::uint8_t letter : layout.letters) {
+        reading += static_cast<char>('a' + key[letter]);
+    }
+    return reading;
+}
+
 struct Case {
     const char* what;
     bool cancelled;
@@ -75,6 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cancelled", true, false, Outcome::Solved, Outcome::Cancelled},
         Case{"cancelled after the search's time ran out", true, true, Outcome::TimeUp,
              Outcome::TimeUp}));
+
+// A short text's search may end far from the true key, at a key the climbs and kicks do not
+// leave: the polish anneals its best keys by the split, which reads the text right again.
+TEST(SplitPolish, AShortTextsKeyThatTheClimbsKeepIsAnnealedToTheTruth) {
+    const solver::CipherLayout layout = solver::layoutCipher(text);
+    ASSERT_LT(layout.letters.size(), solver::annealedBelowLetters);
+    solver::SearchSetup setup;
+    setup.layout = &layout;
+    setup.undivided = true;
+    setup.fixed.fill(solver::freeLetter);
+    // The true key with t and l, b and c, and o and v swapped: without the anneal the
+    // polish stops at "itjustberestoftimesitjustbejoystoftimes".
+    solver::Key stuck = identityKey();
+    for (const auto& [x, y] : {std::pair{'t', 'l'}, std::pair{'b', 'c'}, std::pair{'o', 'v'}}) {
+        std::swap(stuck[static_cast<std::size_t>(x - 'a')],
+                  stuck[static_cast<std::size_t>(y - 'a')]);
+    }
+    std::vector<solver::LocalBest> keys{{0, stuck}};
+    std::vector<std::pair<int, int>> pairs = solver::movablePairs(layout, setup.fixed);
+    solver::Outcome outcome = solver::Outcome::Solved;
+    solver::polishBySplit(setup, pairs, keys, outcome);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_TRUE(solver::sameReading(layout, keys.front().key, identityKey()))
+        << readingUnder(layout, keys.front().key);
+}
 
 // The keys that climb again: the search's first few, and of the others those the split
 // scores best, as many as the text's length allows; a long text climbs only its first.
