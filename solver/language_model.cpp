@@ -50,34 +50,43 @@ std::size_t hashPair(std::uint64_t key) {
     return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
-// Open addressing for sorted keys: each slot holds a key's index + 1, 0 for empty.
-std::vector<std::uint32_t> buildKeySlots(const unsigned long long* keys, int count) {
+// A pair's slot holds its key + 1 above pairSlotBonusBits and its bonus below them, 0 for
+// an empty slot, so that a look-up reads the one slot it lands on and not two tables more.
+constexpr int pairSlotBonusBits = 16;
+constexpr std::uint64_t pairSlotBonusMask = (1ull << pairSlotBonusBits) - 1;
+// Both word indexes of a key are below pairKeyBase, so a key + 1 fits above the bonus.
+static_assert(model::pairKeyBase <= (1ull << 23), "a pair's key must leave room for its bonus");
+
+std::vector<std::uint64_t> buildPairSlots(const unsigned long long* keys, const short* bonuses,
+                                          int count) {
     std::size_t size = 1;
     while (size < static_cast<std::size_t>(count) * 2) {
         size <<= 1;
     }
-    std::vector<std::uint32_t> slots(size, 0);
+    std::vector<std::uint64_t> slots(size, 0);
     for (int index = 0; index < count; ++index) {
         std::size_t slot = hashPair(keys[index]) & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
-        slots[slot] = static_cast<std::uint32_t>(index + 1);
+        const auto bonus = static_cast<std::uint16_t>(bonuses[index]);
+        slots[slot] = ((keys[index] + 1) << pairSlotBonusBits) | bonus;
     }
     return slots;
 }
 
-// The key's index among keys, found through its slots, or -1.
-int findKey(const std::vector<std::uint32_t>& slots, const unsigned long long* keys,
-            std::uint64_t key) {
+// The bonus of the pair with this key, found through its slots, or false when it is not
+// listed.
+bool findPair(const std::vector<std::uint64_t>& slots, std::uint64_t key, int& bonus) {
     const std::size_t mask = slots.size() - 1;
+    const std::uint64_t wanted = key + 1;
     for (std::size_t slot = hashPair(key) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t index = slots[slot] - 1;
-        if (keys[index] == key) {
-            return static_cast<int>(index);
+        if (slots[slot] >> pairSlotBonusBits == wanted) {
+            bonus = static_cast<std::int16_t>(slots[slot] & pairSlotBonusMask);
+            return true;
         }
     }
-    return -1;
+    return false;
 }
 
 std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
@@ -132,7 +141,7 @@ LanguageModel::LanguageModel()
     : wordText_(spellWords()), words_(wordStarts(wordText_)),
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
-      pairSlots_(buildKeySlots(model::pairKeys, model::pairCount)),
+      pairSlots_(buildPairSlots(model::pairKeys, model::pairBonuses, model::pairCount)),
       prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
@@ -212,8 +221,8 @@ int LanguageModel::pairBonus(int first, int second) const {
     if (second == notAWord) {
         return model::wordBackoffs[first];
     }
-    const int index = findKey(pairSlots_, model::pairKeys, pairKey(first, second));
-    return index >= 0 ? model::pairBonuses[index] : model::wordBackoffs[first];
+    int bonus = 0;
+    return findPair(pairSlots_, pairKey(first, second), bonus) ? bonus : model::wordBackoffs[first];
 }
 
 int LanguageModel::pieceCost(const std::uint8_t* letters, int length) const {

@@ -78,7 +78,7 @@ class LanguageModel {
     std::vector<const char*> words_;         // where each listed word begins in wordText_
     std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 for empty
     std::vector<std::uint32_t> pieceSlots_;  // the same for the pieces
-    std::vector<std::uint32_t> pairSlots_;   // open addressing: pair index + 1, 0 for empty
+    std::vector<std::uint64_t> pairSlots_;   // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
     const unsigned char* inWord_;
     const unsigned char* running_;
