@@ -16,12 +16,17 @@ std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
     return hash;
 }
 
-std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
+// A name's slot holds its hash above nameSlotIndexBits and its index + 1 below them, 0 for
+// an empty slot, so that a look-up reads a listed name only when the hashes agree.
+constexpr int nameSlotIndexBits = 32;
+constexpr std::uint64_t nameSlotIndexMask = (1ull << nameSlotIndexBits) - 1;
+
+std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
     std::size_t size = 1;
     while (size < static_cast<std::size_t>(count) * 2) {
         size <<= 1;
     }
-    std::vector<std::uint32_t> slots(size, 0);
+    std::vector<std::uint64_t> slots(size, 0);
     std::uint8_t letters[64];
     for (int index = 0; index < count; ++index) {
         const int length = static_cast<int>(std::strlen(names[index]));
@@ -31,11 +36,13 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
         for (int i = 0; i < length; ++i) {
             letters[i] = static_cast<std::uint8_t>(names[index][i] - 'a');
         }
-        std::size_t slot = hashLetters(letters, length) & (size - 1);
+        const std::uint32_t hash = hashLetters(letters, length);
+        std::size_t slot = hash & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
-        slots[slot] = static_cast<std::uint32_t>(index + 1);
+        slots[slot] = (static_cast<std::uint64_t>(hash) << nameSlotIndexBits) |
+                      static_cast<std::uint32_t>(index + 1);
     }
     return slots;
 }
@@ -150,25 +157,27 @@ const LanguageModel& LanguageModel::get() {
     return model;
 }
 
-int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* const* names,
                         const std::uint8_t* letters, int length) const {
     return find(slots, names, hashLetters(letters, length), letters, length);
 }
 
-int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* const* names,
                         std::uint32_t hash, const std::uint8_t* letters, int length) const {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots[slot] != 0) {
-        const char* name = names[slots[slot] - 1];
+    for (std::size_t slot = hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots[slot] >> nameSlotIndexBits != hash) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(slots[slot] & nameSlotIndexMask) - 1;
+        const char* name = names[index];
         int i = 0;
         while (i < length && name[i] == static_cast<char>('a' + letters[i])) {
             ++i;
         }
         if (i == length && name[i] == '\0') {
-            return static_cast<int>(slots[slot] - 1);
+            return static_cast<int>(index);
         }
-        slot = (slot + 1) & mask;
     }
     return notAWord;
 }
