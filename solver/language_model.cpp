@@ -16,12 +16,17 @@ std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
     return hash;
 }
 
-std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
+// A name's slot holds its hash above nameSlotIndexBits and its index + 1 below them, 0 for
+// an empty slot, so that a look-up reads a listed name only when the hashes agree.
+constexpr int nameSlotIndexBits = 32;
+constexpr std::uint64_t nameSlotIndexMask = (1ull << nameSlotIndexBits) - 1;
+
+std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
     std::size_t size = 1;
     while (size < static_cast<std::size_t>(count) * 2) {
         size <<= 1;
     }
-    std::vector<std::uint32_t> slots(size, 0);
+    std::vector<std::uint64_t> slots(size, 0);
     std::uint8_t letters[64];
     for (int index = 0; index < count; ++index) {
         const int length = static_cast<int>(std::strlen(names[index]));
@@ -31,11 +36,13 @@ std::vector<std::uint32_t> buildSlots(const char* const* names, int count) {
         for (int i = 0; i < length; ++i) {
             letters[i] = static_cast<std::uint8_t>(names[index][i] - 'a');
         }
-        std::size_t slot = hashLetters(letters, length) & (size - 1);
+        const std::uint32_t hash = hashLetters(letters, length);
+        std::size_t slot = hash & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
-        slots[slot] = static_cast<std::uint32_t>(index + 1);
+        slots[slot] = (static_cast<std::uint64_t>(hash) << nameSlotIndexBits) |
+                      static_cast<std::uint32_t>(index + 1);
     }
     return slots;
 }
@@ -50,34 +57,43 @@ std::size_t hashPair(std::uint64_t key) {
     return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
-// Open addressing for sorted keys: each slot holds a key's index + 1, 0 for empty.
-std::vector<std::uint32_t> buildKeySlots(const unsigned long long* keys, int count) {
+// A pair's slot holds its key + 1 above pairSlotBonusBits and its bonus below them, 0 for
+// an empty slot, so that a look-up reads the one slot it lands on and not two tables more.
+constexpr int pairSlotBonusBits = 16;
+constexpr std::uint64_t pairSlotBonusMask = (1ull << pairSlotBonusBits) - 1;
+// Both word indexes of a key are below pairKeyBase, so a key + 1 fits above the bonus.
+static_assert(model::pairKeyBase <= (1ull << 23), "a pair's key must leave room for its bonus");
+
+std::vector<std::uint64_t> buildPairSlots(const unsigned long long* keys, const short* bonuses,
+                                          int count) {
     std::size_t size = 1;
     while (size < static_cast<std::size_t>(count) * 2) {
         size <<= 1;
     }
-    std::vector<std::uint32_t> slots(size, 0);
+    std::vector<std::uint64_t> slots(size, 0);
     for (int index = 0; index < count; ++index) {
         std::size_t slot = hashPair(keys[index]) & (size - 1);
         while (slots[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
-        slots[slot] = static_cast<std::uint32_t>(index + 1);
+        const auto bonus = static_cast<std::uint16_t>(bonuses[index]);
+        slots[slot] = ((keys[index] + 1) << pairSlotBonusBits) | bonus;
     }
     return slots;
 }
 
-// The key's index among keys, found through its slots, or -1.
-int findKey(const std::vector<std::uint32_t>& slots, const unsigned long long* keys,
-            std::uint64_t key) {
+// The bonus of the pair with this key, found through its slots, or false when it is not
+// listed.
+bool findPair(const std::vector<std::uint64_t>& slots, std::uint64_t key, int& bonus) {
     const std::size_t mask = slots.size() - 1;
+    const std::uint64_t wanted = key + 1;
     for (std::size_t slot = hashPair(key) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t index = slots[slot] - 1;
-        if (keys[index] == key) {
-            return static_cast<int>(index);
+        if (slots[slot] >> pairSlotBonusBits == wanted) {
+            bonus = static_cast<std::int16_t>(slots[slot] & pairSlotBonusMask);
+            return true;
         }
     }
-    return -1;
+    return false;
 }
 
 std::size_t prefixSlot(std::uint64_t hash, std::size_t mask) {
@@ -132,7 +148,7 @@ LanguageModel::LanguageModel()
     : wordText_(spellWords()), words_(wordStarts(wordText_)),
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
-      pairSlots_(buildKeySlots(model::pairKeys, model::pairCount)),
+      pairSlots_(buildPairSlots(model::pairKeys, model::pairBonuses, model::pairCount)),
       prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
@@ -141,25 +157,27 @@ const LanguageModel& LanguageModel::get() {
     return model;
 }
 
-int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* const* names,
                         const std::uint8_t* letters, int length) const {
     return find(slots, names, hashLetters(letters, length), letters, length);
 }
 
-int LanguageModel::find(const std::vector<std::uint32_t>& slots, const char* const* names,
+int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* const* names,
                         std::uint32_t hash, const std::uint8_t* letters, int length) const {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots[slot] != 0) {
-        const char* name = names[slots[slot] - 1];
+    for (std::size_t slot = hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots[slot] >> nameSlotIndexBits != hash) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(slots[slot] & nameSlotIndexMask) - 1;
+        const char* name = names[index];
         int i = 0;
         while (i < length && name[i] == static_cast<char>('a' + letters[i])) {
             ++i;
         }
         if (i == length && name[i] == '\0') {
-            return static_cast<int>(slots[slot] - 1);
+            return static_cast<int>(index);
         }
-        slot = (slot + 1) & mask;
     }
     return notAWord;
 }
@@ -212,8 +230,8 @@ int LanguageModel::pairBonus(int first, int second) const {
     if (second == notAWord) {
         return model::wordBackoffs[first];
     }
-    const int index = findKey(pairSlots_, model::pairKeys, pairKey(first, second));
-    return index >= 0 ? model::pairBonuses[index] : model::wordBackoffs[first];
+    int bonus = 0;
+    return findPair(pairSlots_, pairKey(first, second), bonus) ? bonus : model::wordBackoffs[first];
 }
 
 int LanguageModel::pieceCost(const std::uint8_t* letters, int length) const {

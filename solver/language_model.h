@@ -69,16 +69,16 @@ class LanguageModel {
 
   private:
     LanguageModel();
-    int find(const std::vector<std::uint32_t>& slots, const char* const* names,
+    int find(const std::vector<std::uint64_t>& slots, const char* const* names,
              const std::uint8_t* letters, int length) const;
-    int find(const std::vector<std::uint32_t>& slots, const char* const* names, std::uint32_t hash,
+    int find(const std::vector<std::uint64_t>& slots, const char* const* names, std::uint32_t hash,
              const std::uint8_t* letters, int length) const;
 
-    std::string wordText_;                   // the listed words, each ended by a zero
-    std::vector<const char*> words_;         // where each listed word begins in wordText_
-    std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 for empty
-    std::vector<std::uint32_t> pieceSlots_;  // the same for the pieces
-    std::vector<std::uint32_t> pairSlots_;   // open addressing: pair index + 1, 0 for empty
+    std::string wordText_;                  // the listed words, each ended by a zero
+    std::vector<const char*> words_;        // where each listed word begins in wordText_
+    std::vector<std::uint64_t> wordSlots_;  // open addressing: hash and word index + 1, 0 for empty
+    std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
+    std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
     const unsigned char* inWord_;
     const unsigned char* running_;
