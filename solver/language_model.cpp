@@ -138,6 +138,57 @@ std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& word
     return slots;
 }
 
+// The letters of a word or prefix of up to shortLetters letters as one number, below
+// shortCodes: each length has a block of its own.
+constexpr int shortLetters = 3;
+constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
+
+int shortCode(const std::uint8_t* letters, int length) {
+    int code = 0;
+    int blockStart = 0;
+    int blockSize = 1;
+    for (int i = 0; i < length; ++i) {
+        code = code * ::model::alphabetSize + letters[i];
+        blockStart += blockSize;
+        blockSize *= ::model::alphabetSize;
+    }
+    return blockStart - 1 + code;
+}
+
+// For every short code: the listed word it spells (the first, as the word slots find it),
+// or notAWord.
+std::vector<int> buildShortWords(const std::vector<const char*>& words) {
+    std::vector<int> shortWords(shortCodes, notAWord);
+    std::uint8_t letters[shortLetters];
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const int length = static_cast<int>(std::strlen(words[index]));
+        if (length == 0 || length > shortLetters) {
+            continue;
+        }
+        for (int i = 0; i < length; ++i) {
+            letters[i] = static_cast<std::uint8_t>(words[index][i] - 'a');
+        }
+        int& slot = shortWords[static_cast<std::size_t>(shortCode(letters, length))];
+        if (slot == notAWord) {
+            slot = static_cast<int>(index);
+        }
+    }
+    return shortWords;
+}
+
+// For every short code: whether some listed word starts with those letters.
+std::vector<bool> buildShortPrefixes(const std::vector<const char*>& words) {
+    std::vector<bool> shortPrefixes(shortCodes, false);
+    std::uint8_t letters[shortLetters];
+    for (const char* word : words) {
+        for (int length = 1; length <= shortLetters && word[length - 1] != '\0'; ++length) {
+            letters[length - 1] = static_cast<std::uint8_t>(word[length - 1] - 'a');
+            shortPrefixes[static_cast<std::size_t>(shortCode(letters, length))] = true;
+        }
+    }
+    return shortPrefixes;
+}
+
 int wordLetterIndex(int a, int b, int c, int d) {
     return ((a * 27 + b) * 27 + c) * 27 + d;
 }
@@ -149,7 +200,8 @@ LanguageModel::LanguageModel()
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
       pairSlots_(buildPairSlots(model::pairKeys, model::pairBonuses, model::pairCount)),
-      prefixSlots_(buildPrefixSlots(words_)), inWord_(model::wordLetterCosts),
+      prefixSlots_(buildPrefixSlots(words_)), shortWords_(buildShortWords(words_)),
+      shortPrefixes_(buildShortPrefixes(words_)), inWord_(model::wordLetterCosts),
       running_(model::runningLetterCosts) {}
 
 const LanguageModel& LanguageModel::get() {
@@ -182,7 +234,10 @@ int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* con
     return notAWord;
 }
 
-bool LanguageModel::isPrefix(std::uint64_t hash) const {
+bool LanguageModel::isPrefix(std::uint64_t hash, const std::uint8_t* letters, int length) const {
+    if (length <= shortLetters) {
+        return shortPrefixes_[static_cast<std::size_t>(shortCode(letters, length))];
+    }
     const std::size_t mask = prefixSlots_.size() - 1;
     for (std::size_t slot = prefixSlot(hash, mask); prefixSlots_[slot] != 0;
          slot = (slot + 1) & mask) {
@@ -202,6 +257,9 @@ const char* LanguageModel::listWord(int index) const {
 }
 
 int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
+    if (length > 0 && length <= shortLetters) {
+        return shortWords_[static_cast<std::size_t>(shortCode(letters, length))];
+    }
     return find(wordSlots_, words_.data(), letters, length);
 }
 
@@ -220,6 +278,9 @@ int LanguageModel::wordCost(std::uint32_t hash, const std::uint8_t* letters, int
 }
 
 int LanguageModel::wordIndex(std::uint32_t hash, const std::uint8_t* letters, int length) const {
+    if (length > 0 && length <= shortLetters) {
+        return shortWords_[static_cast<std::size_t>(shortCode(letters, length))];
+    }
     return find(wordSlots_, words_.data(), hash, letters, length);
 }
 

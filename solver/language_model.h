@@ -54,12 +54,13 @@ class LanguageModel {
         return inWord_[((a * 27 + b) * 27 + c) * 27 + d];
     }
     // Prefix hashes: prefixStart() for none, nextPrefix(hash, letter) for one letter more;
-    // isPrefix says whether some listed word starts with the letters so hashed.
+    // isPrefix says whether some listed word starts with the letters so hashed, given with
+    // their length too.
     static std::uint64_t prefixStart() { return 1469598103934665603ull; }
     static std::uint64_t nextPrefix(std::uint64_t hash, std::uint8_t letter) {
         return (hash ^ (letter + 1u)) * 1099511628211ull;
     }
-    bool isPrefix(std::uint64_t hash) const;
+    bool isPrefix(std::uint64_t hash, const std::uint8_t* letters, int length) const;
     // The cost of letter d after letters a, b, c in running text.
     int runningCost(int a, int b, int c, int d) const {
         return running_[((a * model::alphabetSize + b) * model::alphabetSize + c) *
@@ -80,6 +81,10 @@ class LanguageModel {
     std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
+    // Words and prefixes of up to three letters, most of those the split looks up, found
+    // by their letters alone: the word's index (or notAWord), and whether it is a prefix.
+    std::vector<int> shortWords_;
+    std::vector<bool> shortPrefixes_;
     const unsigned char* inWord_;
     const unsigned char* running_;
 };

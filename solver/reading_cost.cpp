@@ -119,7 +119,7 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
         for (int length = 1; length <= longest; ++length) {
             const std::uint8_t letter = letters[length - 1];
             prefix = LanguageModel::nextPrefix(prefix, letter);
-            if (!model.isPrefix(prefix)) {
+            if (!model.isPrefix(prefix, letters, length)) {
                 break;
             }
             wordHash = LanguageModel::nextWordHash(wordHash, letter);

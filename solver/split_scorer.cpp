@@ -87,7 +87,7 @@ void SplitScorer::lookUpWords(std::size_t start, int kept) {
         for (int length = kept + 1; length <= longest; ++length) {
             const std::uint8_t letter = letters[length - 1];
             prefix = LanguageModel::nextPrefix(prefix, letter);
-            if (!model_.isPrefix(prefix)) {
+            if (!model_.isPrefix(prefix, letters, length)) {
                 read = length;
                 break;
             }
