@@ -257,10 +257,7 @@ const char* LanguageModel::listWord(int index) const {
 }
 
 int LanguageModel::wordIndex(const std::uint8_t* letters, int length) const {
-    if (length > 0 && length <= shortLetters) {
-        return shortWords_[static_cast<std::size_t>(shortCode(letters, length))];
-    }
-    return find(wordSlots_, words_.data(), letters, length);
+    return wordIndex(hashLetters(letters, length), letters, length);
 }
 
 int LanguageModel::listCost(int index) const {
