@@ -83,8 +83,9 @@ class LanguageModel {
     std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
-    // Words and prefixes of up to three letters, most of those the split looks up, found
-    // by their letters alone: the word's index (or notAWord), and whether it is a prefix.
+    // Words of up to three letters and prefixes of up to four, most of those the split
+    // looks up, found by their letters alone: the word's index (or notAWord), and whether
+    // the letters are a prefix.
     std::vector<int> shortWords_;
     std::vector<bool> shortPrefixes_;
     const unsigned char* inWord_;
