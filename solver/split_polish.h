@@ -34,7 +34,7 @@ constexpr std::size_t fullPolishLetters = 300;
 // the true key, then has each of its annealedKeys best keys annealed by the split, for
 // splitAnnealSteps swaps from splitAnnealTemperature (in the costs' tenths of a nat), and
 // climbed again.
-constexpr std::size_t annealedBelowLetters = 100;
+constexpr std::size_t annealedBelowLetters = 60;
 constexpr std::size_t annealedKeys = 3;
 constexpr int splitAnnealSteps = 4000;
 constexpr double splitAnnealTemperature = 50;
