@@ -138,10 +138,13 @@ std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& word
     return slots;
 }
 
-// The letters of a word or prefix of up to shortLetters letters as one number, below
-// shortCodes: each length has a block of its own.
+// The letters of a word of up to shortLetters letters, or of a prefix of up to
+// shortPrefixLetters, as one number, below shortCodes or shortPrefixCodes: each length has
+// a block of its own.
 constexpr int shortLetters = 3;
 constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
+constexpr int shortPrefixLetters = 4;
+constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
 
 int shortCode(const std::uint8_t* letters, int length) {
     int code = 0;
@@ -178,10 +181,10 @@ std::vector<int> buildShortWords(const std::vector<const char*>& words) {
 
 // For every short code: whether some listed word starts with those letters.
 std::vector<bool> buildShortPrefixes(const std::vector<const char*>& words) {
-    std::vector<bool> shortPrefixes(shortCodes, false);
-    std::uint8_t letters[shortLetters];
+    std::vector<bool> shortPrefixes(shortPrefixCodes, false);
+    std::uint8_t letters[shortPrefixLetters];
     for (const char* word : words) {
-        for (int length = 1; length <= shortLetters && word[length - 1] != '\0'; ++length) {
+        for (int length = 1; length <= shortPrefixLetters && word[length - 1] != '\0'; ++length) {
             letters[length - 1] = static_cast<std::uint8_t>(word[length - 1] - 'a');
             shortPrefixes[static_cast<std::size_t>(shortCode(letters, length))] = true;
         }
@@ -235,7 +238,7 @@ int LanguageModel::find(const std::vector<std::uint64_t>& slots, const char* con
 }
 
 bool LanguageModel::isPrefix(std::uint64_t hash, const std::uint8_t* letters, int length) const {
-    if (length <= shortLetters) {
+    if (length <= shortPrefixLetters) {
         return shortPrefixes_[static_cast<std::size_t>(shortCode(letters, length))];
     }
     const std::size_t mask = prefixSlots_.size() - 1;

@@ -61,12 +61,14 @@ class LanguageModel {
         return (hash ^ (letter + 1u)) * 1099511628211ull;
     }
     bool isPrefix(std::uint64_t hash, const std::uint8_t* letters, int length) const;
-    // The cost of letter d after letters a, b, c in running text.
-    int runningCost(int a, int b, int c, int d) const {
-        return running_[((a * model::alphabetSize + b) * model::alphabetSize + c) *
-                            model::alphabetSize +
-                        d];
+    // The cost of letter d after letters a, b, c in running text, also by the place of the
+    // four letters in the costs' table.
+    static std::size_t runningIndex(int a, int b, int c, int d) {
+        return static_cast<std::size_t>(
+            ((a * model::alphabetSize + b) * model::alphabetSize + c) * model::alphabetSize + d);
     }
+    int runningCost(int a, int b, int c, int d) const { return running_[runningIndex(a, b, c, d)]; }
+    int runningCostAt(std::size_t index) const { return running_[index]; }
 
   private:
     LanguageModel();
@@ -81,8 +83,9 @@ class LanguageModel {
     std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
-    // Words and prefixes of up to three letters, most of those the split looks up, found
-    // by their letters alone: the word's index (or notAWord), and whether it is a prefix.
+    // Words of up to three letters and prefixes of up to four, most of those the split
+    // looks up, found by their letters alone: the word's index (or notAWord), and whether
+    // the letters are a prefix.
     std::vector<int> shortWords_;
     std::vector<bool> shortPrefixes_;
     const unsigned char* inWord_;

@@ -34,6 +34,7 @@ SplitScorer::SplitScorer(const LanguageModel& model, const CipherLayout& layout)
     triedBest_.assign(size_ + 1, 0);
     wordFrom_.assign(size_ + 1, 0);
     triedWordFrom_.assign(size_ + 1, 0);
+    pairMemo_.assign(size_ + 1, {});
     placeStamps_.resize(size_ + 1);
     startStamps_.resize(size_);
     lookUpStamps_.resize(size_);
@@ -65,8 +66,10 @@ void SplitScorer::scoreHeads(std::size_t start) {
 void SplitScorer::lookUpWords(std::size_t start, int kept) {
     int* row = listed_.data() + start * rowWidth;
     int* indices = listedIndex_.data() + start * rowWidth;
-    std::fill(row + kept + 1, row + rowWidth, noWord);
-    std::fill(indices + kept + 1, indices + rowWidth, notAWord);
+    // Past the longest listed word the row holds no word already.
+    const int cleared = std::max(kept, longestListed_[start]);
+    std::fill(row + kept + 1, row + cleared + 1, noWord);
+    std::fill(indices + kept + 1, indices + cleared + 1, notAWord);
     const std::uint8_t* letters = plain_.data() + start;
     const int longest = static_cast<int>(std::min<std::size_t>(longestKnownWord, size_ - start));
     for (int length = kept + 1; length <= longestPiece && length <= longest; ++length) {
@@ -116,8 +119,7 @@ void SplitScorer::lookUpWords(std::size_t start, int kept) {
 // cheapest, as in bestSplitCost). No letter before place `from` has changed since best_ was
 // worked out, so up to `from` both take best_'s and wordFrom_'s values, and only the words
 // that end after it are tried. The cost is the split's less the bonuses of its pairs.
-int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best,
-                           std::vector<int>& wordFrom) const {
+int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best, std::vector<int>& wordFrom) {
     std::fill(best.begin() + static_cast<std::ptrdiff_t>(from) + 1, best.end(), INT_MAX);
     if (&best != &best_) {
         std::copy(best_.begin(), best_.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -152,12 +154,12 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best,
         int* ends = best.data() + start;
         int* starts = wordFrom.data() + start;
         const int at = static_cast<int>(start);
+        // Without branches: which start is cheapest is seldom foreseen.
         for (int length = shortest; length <= spelled; ++length) {
             const int cost = here + std::min(costs[length], row[length]);
-            if (cost < ends[length]) {
-                ends[length] = cost;
-                starts[length] = at;
-            }
+            const bool cheaper = cost < ends[length];
+            ends[length] = cheaper ? cost : ends[length];
+            starts[length] = cheaper ? at : starts[length];
         }
         for (int length = std::max(spelled + 1, shortest); length <= listed; ++length) {
             const int cost = here + row[length];
@@ -171,8 +173,9 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best,
 }
 
 // The bonuses of the pairs of words of the split whose last words start at wordFrom, each
-// word by its listed index as the look-ups found it.
-int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) const {
+// word by its listed index as the look-ups found it. Most pairs are those of the splits
+// before, so each place keeps the last pair that ended a word there and its bonus.
+int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) {
     int bonuses = 0;
     int next = notAWord;
     for (int end = static_cast<int>(size_); end > 0;) {
@@ -180,12 +183,27 @@ int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) const {
         const int word = listedIndex_[static_cast<std::size_t>(start) * rowWidth +
                                       static_cast<std::size_t>(end - start)];
         if (end < static_cast<int>(size_)) {
-            bonuses += model_.pairBonus(word, next);
+            bonuses += memoPairBonus(static_cast<std::size_t>(end), word, next);
         }
         next = word;
         end = start;
     }
     return bonuses;
+}
+
+// The pair's bonus, from the two pairs kept at the place where its first word ends when it
+// is one of them. The key's split passes most places on every swap, so a pair found again
+// is kept first; a new one takes the second's room.
+int SplitScorer::memoPairBonus(std::size_t end, int first, int second) {
+    auto& memo = pairMemo_[end];
+    if (memo[0].first == first && memo[0].second == second) {
+        return memo[0].bonus;
+    }
+    if (memo[1].first != first || memo[1].second != second) {
+        memo[1] = {first, second, model_.pairBonus(first, second)};
+    }
+    std::swap(memo[0], memo[1]);
+    return memo[0].bonus;
 }
 
 void SplitScorer::reset(const Key& key) {
@@ -273,7 +291,10 @@ int SplitScorer::costAfterSwap(int x, int y) {
                 const int kept = static_cast<int>(at - start);
                 int* row = listed_.data() + start * rowWidth;
                 int* indices = listedIndex_.data() + start * rowWidth;
-                for (int length = kept + 1; length < rowWidth; ++length) {
+                // Past the longest listed word the row holds no word, and undoing the
+                // look-ups puts that back for the words they find there.
+                const int wasLongest = longestListed_[start];
+                for (int length = kept + 1; length <= wasLongest; ++length) {
                     save(row[length]);
                     save(indices[length]);
                 }
@@ -281,6 +302,11 @@ int SplitScorer::costAfterSwap(int x, int y) {
                 save(reach_[start]);
                 save(longestListed_[start]);
                 lookUpWords(start, kept);
+                for (int length = std::max(kept, wasLongest) + 1; length <= longestListed_[start];
+                     ++length) {
+                    saved_.push_back({&row[length], noWord});
+                    saved_.push_back({&indices[length], notAWord});
+                }
             }
         }
     }

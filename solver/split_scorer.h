@@ -41,8 +41,9 @@ class SplitScorer {
     // Looks up the words from start again when the first `kept` letters from it are as
     // they were (0: all of them).
     void lookUpWords(std::size_t start, int kept);
-    int bestSplit(std::size_t from, std::vector<int>& best, std::vector<int>& wordFrom) const;
-    int pairBonuses(const std::vector<int>& wordFrom) const;
+    int bestSplit(std::size_t from, std::vector<int>& best, std::vector<int>& wordFrom);
+    int pairBonuses(const std::vector<int>& wordFrom);
+    int memoPairBonus(std::size_t end, int first, int second);
     void undoTried();
 
     const LanguageModel& model_;
@@ -73,6 +74,14 @@ class SplitScorer {
     // Where the last word of the best split of the letters before each place starts.
     std::vector<int> wordFrom_;
     std::vector<int> triedWordFrom_; // the same under the tried swap
+    // At each place: the last two pairs of words (by listed index) whose first word ended
+    // there in a split, and their bonuses. A pair with no listed first word has none.
+    struct PairMemo {
+        int first = notAWord;
+        int second = notAWord;
+        int bonus = 0;
+    };
+    std::vector<std::array<PairMemo, 2>> pairMemo_;
 
     // The tried swap, undone unless accepted: its letters, its cost, and the values it
     // changed (where and what they were), so that the next swap starts from the key's.
