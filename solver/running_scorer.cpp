@@ -14,9 +14,9 @@ constexpr std::uint32_t letterMask = 0xFF;
 constexpr std::uint32_t everyByteOne = 0x01010101;
 constexpr std::uint32_t everyByteTop = 0x80808080;
 
-// Whether one of the four letters packed in window is letter: a byte of window ^ letter's
-// is zero exactly where the letter is, and subtracting one from every byte sets the top bit
-// of a byte that was zero, and of no byte of those below the lowest zero one.
+// Whether one of the four letters packed in window is letter: a byte of the window xor the
+// letter in every byte is zero exactly where the letter is, and (v - 1) & ~v has the top bit
+// of a byte set only where that byte, or one below it, is zero (every byte is below 0x80).
 bool windowHolds(std::uint32_t window, std::uint32_t letter) {
     const std::uint32_t matches = window ^ (letter * everyByteOne);
     return ((matches - everyByteOne) & ~matches & everyByteTop) != 0;

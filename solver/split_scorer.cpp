@@ -174,7 +174,7 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best, std::vector
 
 // The bonuses of the pairs of words of the split whose last words start at wordFrom, each
 // word by its listed index as the look-ups found it. Most pairs are those of the splits
-// before, so each place keeps the last pair that ended a word there and its bonus.
+// before, so each place keeps the last two pairs whose first word ended there.
 int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) {
     int bonuses = 0;
     int next = notAWord;
