@@ -121,6 +121,15 @@ std::vector<const char*> wordStarts(const std::string& text) {
     return starts;
 }
 
+// The letters of a word of up to shortLetters letters, or of a prefix of up to
+// shortPrefixLetters, as one number, below shortCodes or shortPrefixCodes: each length has
+// a block of its own.
+constexpr int shortLetters = 3;
+constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
+constexpr int shortPrefixLetters = 4;
+constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
+
+// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters).
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
     std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
     std::vector<std::uint64_t> slots(size, 0);
@@ -128,6 +137,9 @@ std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& word
         std::uint64_t hash = LanguageModel::prefixStart();
         for (const char* c = word; *c != '\0'; ++c) {
             hash = LanguageModel::nextPrefix(hash, static_cast<std::uint8_t>(*c - 'a'));
+            if (c - word < shortPrefixLetters) {
+                continue;
+            }
             std::size_t slot = prefixSlot(hash, size - 1);
             while (slots[slot] != 0 && slots[slot] != hash) {
                 slot = (slot + 1) & (size - 1);
@@ -137,14 +149,6 @@ std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& word
     }
     return slots;
 }
-
-// The letters of a word of up to shortLetters letters, or of a prefix of up to
-// shortPrefixLetters, as one number, below shortCodes or shortPrefixCodes: each length has
-// a block of its own.
-constexpr int shortLetters = 3;
-constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
-constexpr int shortPrefixLetters = 4;
-constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
 
 int shortCode(const std::uint8_t* letters, int length) {
     int code = 0;

@@ -174,7 +174,7 @@ int SplitScorer::bestSplit(std::size_t from, std::vector<int>& best, std::vector
 
 // The bonuses of the pairs of words of the split whose last words start at wordFrom, each
 // word by its listed index as the look-ups found it. Most pairs are those of the splits
-// before, so each place keeps the last two pairs whose first word ended there.
+// before, so each place keeps the last pair whose first word ended there.
 int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) {
     int bonuses = 0;
     int next = notAWord;
@@ -191,19 +191,14 @@ int SplitScorer::pairBonuses(const std::vector<int>& wordFrom) {
     return bonuses;
 }
 
-// The pair's bonus, from the two pairs kept at the place where its first word ends when it
-// is one of them. The key's split passes most places on every swap, so a pair found again
-// is kept first; a new one takes the second's room.
+// The pair's bonus, from the pair kept at the place where its first word ends when it is
+// that one; otherwise looked up and kept there.
 int SplitScorer::memoPairBonus(std::size_t end, int first, int second) {
-    auto& memo = pairMemo_[end];
-    if (memo[0].first == first && memo[0].second == second) {
-        return memo[0].bonus;
+    PairMemo& memo = pairMemo_[end];
+    if (memo.first != first || memo.second != second) {
+        memo = {first, second, model_.pairBonus(first, second)};
     }
-    if (memo[1].first != first || memo[1].second != second) {
-        memo[1] = {first, second, model_.pairBonus(first, second)};
-    }
-    std::swap(memo[0], memo[1]);
-    return memo[0].bonus;
+    return memo.bonus;
 }
 
 void SplitScorer::reset(const Key& key) {

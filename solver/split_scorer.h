@@ -74,14 +74,14 @@ class SplitScorer {
     // Where the last word of the best split of the letters before each place starts.
     std::vector<int> wordFrom_;
     std::vector<int> triedWordFrom_; // the same under the tried swap
-    // At each place: the last two pairs of words (by listed index) whose first word ended
-    // there in a split, and their bonuses. A pair with no listed first word has none.
+    // At each place: the last pair of words (by listed index) whose first word ended there
+    // in a split, and its bonus. A pair with no listed first word has none.
     struct PairMemo {
         int first = notAWord;
         int second = notAWord;
         int bonus = 0;
     };
-    std::vector<std::array<PairMemo, 2>> pairMemo_;
+    std::vector<PairMemo> pairMemo_;
 
     // The tried swap, undone unless accepted: its letters, its cost, and the values it
     // changed (where and what they were), so that the next swap starts from the key's.
