@@ -60,7 +60,7 @@ SPHINX_MODEL = "usr/share/pocketsphinx/model/en-us/en-us.lm.bin"
 # count each level adds to a word's subtitle count: a written-English prior for the words
 # that film and television dialogue says seldom.
 SCOWL_DIALECTS = ["english", "american"]
-LEVEL_COUNTS = {10: 50, 20: 20, 35: 5, 40: 3, 50: 2}
+LEVEL_COUNTS = {10: 50, 20: 20, 35: 5, 40: 3, 50: 2, 55: 2, 60: 2, 70: 2}
 # The Bible's word counts, scaled to the subtitles' size, are added times this: the second
 # written-English prior (zeal, carried), for words the subtitles or SCOWL already list.
 BIBLE_WORD_WEIGHT = 1.0
