@@ -26,9 +26,10 @@
 namespace solver {
 
 // How much less likely (in nats) a reading one swap away may be and still make the letters
-// it changes doubtful. An undivided text's readings are all less sure, so its margin is
-// narrower: wider, it would flag most right readings of short texts.
-constexpr double dividedDoubtMargin = 5.5;
+// it changes doubtful. An undivided text's wrong readings lie further from their nearest
+// other reading, so its margin is the wider; either, wider, would flag many more right
+// readings of short texts.
+constexpr double dividedDoubtMargin = 4.0;
 constexpr double undividedDoubtMargin = 5.0;
 constexpr std::size_t mostDoubts = 4;
 

@@ -30,7 +30,7 @@ probability, in tenths, 0 to 255):
     the pieces after an apostrophe (s t ll ve re d m) get a table of their own;
   - letter costs within words: the cost of a letter (or of the word's end) after the three
     symbols before it, a word's start padded with three boundary symbols; counted over the
-    subtitles' words, each weighted by its count;
+    subtitles' words, each weighted by one more than the natural log of its count;
   - letter costs in running text without spaces: the cost of a letter after the three letters
     before it, counted over a stream of words drawn at random by their counts (fixed seed).
   - word-pair bonuses: for two listed words that the Sphinx model pairs, the natural log of
@@ -60,7 +60,7 @@ SPHINX_MODEL = "usr/share/pocketsphinx/model/en-us/en-us.lm.bin"
 # count each level adds to a word's subtitle count: a written-English prior for the words
 # that film and television dialogue says seldom.
 SCOWL_DIALECTS = ["english", "american"]
-LEVEL_COUNTS = {10: 50, 20: 20, 35: 5, 40: 3, 50: 2}
+LEVEL_COUNTS = {10: 50, 20: 20, 35: 5, 40: 3, 50: 2, 55: 2, 60: 2, 70: 2}
 # The Bible's word counts, scaled to the subtitles' size, are added times this: the second
 # written-English prior (zeal, carried), for words the subtitles or SCOWL already list.
 BIBLE_WORD_WEIGHT = 1.0
@@ -258,7 +258,9 @@ def letters_of(word):
 
 
 def word_letter_table(counts):
-    sequences = [([BOUNDARY] * 3 + letters_of(word) + [BOUNDARY], n)
+    # A word's weight grows with the log of its count: the table spells the words the list
+    # lacks, rare ones and names, which the commonest words' letters would drown.
+    sequences = [([BOUNDARY] * 3 + letters_of(word) + [BOUNDARY], 1.0 + math.log(n))
                  for word, n in counts.items()]
     return backoff_table(count_grams(sequences, 4), 27, 4, 20.0)
 

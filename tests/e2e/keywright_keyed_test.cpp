@@ -13,15 +13,15 @@ const std::string austenReading = "it is a truth universally acknowledged, that 
 
 // A short text under K3 GARDEN at shift 4.
 const std::string cloud = "FZFBR JQTYC LNW N WMQZFB QMHMHE, XLFR WNR.\n";
-// A short proverb under the same alphabet; the free search reads "thou chops them fancy
-// like". The key leaves two letters in doubt, and the reading says so after its keyword.
-const std::string hands = "SNHR LNHCW SNPF QMELX GTBP.\n";
-const std::string handsReading =
-    "many hands make light work.\n"
-    "key: .rd.gewn...hia.klymo..st..\n"
+// A short proverb under the same alphabet; the free search reads "a stitch in time sakes
+// nine". The key leaves a letter in doubt, and the reading says so after its keyword.
+const std::string stitch = "N WXMXJL MH XMSF WNZFW HMHF.\n";
+const std::string stitchReading =
+    "a stitch in time saves nine.\n"
+    "key: .....e.n.c.hia....m...st.v\n"
     "keyword: K3 GARDEN or GARDENER (alphabet GARDENBCFHIJKLMOPQSTUVWXYZ, shift 4; key in full "
     "xrdzgewnbcfhiajklymopqstuv)\n"
-    "unsure: Q=l (or f: fight); G=w (or p: pork)\n";
+    "unsure: Z=v (or k: sakes)\n";
 
 std::string run(std::vector<std::string> args, const std::string& dir, e2e::RunResult& result) {
     args.insert(args.begin(), {"solve", "--time-limit", "600000", "--seed", "1"});
@@ -66,14 +66,14 @@ TEST(KeywrightKeyed, NamesTheKeywordAfterTheKeyLine) {
 TEST(KeywrightKeyed, KeyedAndCribSolveWhatTheFreeSearchMisreads) {
     e2e::ScratchDir dir;
     dir.write("cloud.txt", cloud);
-    dir.write("hands.txt", hands);
+    dir.write("stitch.txt", stitch);
     e2e::RunResult result;
-    EXPECT_NE(run({"hands.txt"}, dir.path(), result), handsReading);
+    EXPECT_NE(run({"stitch.txt"}, dir.path(), result), stitchReading);
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--keyed", "K3", "hands.txt"},
-          std::vector<std::string>{"--keyed=k3", "hands.txt"},
-          std::vector<std::string>{"--crib", "hands", "hands.txt"}}) {
-        EXPECT_EQ(run(args, dir.path(), result), handsReading) << args.front();
+         {std::vector<std::string>{"--keyed", "K3", "stitch.txt"},
+          std::vector<std::string>{"--keyed=k3", "stitch.txt"},
+          std::vector<std::string>{"--crib", "saves", "stitch.txt"}}) {
+        EXPECT_EQ(run(args, dir.path(), result), stitchReading) << args.front();
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 0);
     }

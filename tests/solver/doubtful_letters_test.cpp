@@ -121,7 +121,7 @@ struct Margin {
 class DoubtRule : public ::testing::TestWithParam<Margin> {};
 
 // A letter is doubtful when its nearest other reading is within the margin of its kind of
-// text, or likelier; an undivided text's margin is the narrower.
+// text, or likelier; an undivided text's margin is the wider.
 TEST_P(DoubtRule, FlagsALetterWithinTheMarginOfItsKindOfText) {
     const Margin& c = GetParam();
     solver::DoubtCandidate candidate;
@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
     Margins, DoubtRule,
     ::testing::Values(Margin{"dividedLikelier", false, -2.0, true},
                       Margin{"dividedTied", false, 0.0, true},
-                      Margin{"dividedJustWithin", false, 5.4, true},
-                      Margin{"dividedAtTheMargin", false, 5.5, false},
+                      Margin{"dividedJustWithin", false, 3.9, true},
+                      Margin{"dividedAtTheMargin", false, 4.0, false},
                       Margin{"dividedFar", false, 12.0, false},
                       Margin{"undividedLikelier", true, -0.5, true},
                       Margin{"undividedJustWithin", true, 4.9, true},
                       Margin{"undividedAtTheMargin", true, 5.0, false},
-                      Margin{"undividedWithinTheDividedMargin", true, 5.2, false}),
+                      Margin{"dividedWithinTheUndividedMargin", false, 4.5, false}),
     [](const ::testing::TestParamInfo<Margin>& info) { return std::string(info.param.name); });
 
 // Each letter of the text that is not pinned has one candidate, counting how often the letter

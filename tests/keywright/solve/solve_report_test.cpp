@@ -57,7 +57,7 @@ using solver::Outcome;
 const std::string theLines = "isthe\nkey: ............i.s.t......h.e\n";
 // What the best reading is unsure of, read as one word and split into two.
 const std::string theDoubts =
-    "unsure: O=s (or n: inthe); M=i (or a: asthe); X=h (or l: istle); Q=t (or c: ische)\n";
+    "unsure: X=h (or l: istle); O=s (or n: inthe); M=i (or a: asthe); Q=t (or c: ische)\n";
 const std::string theSplitDoubts = "unsure: O=s (or n: in); M=i (or a: as)\n";
 const std::string noteOfTime =
     "the time limit ended the search; a longer one may find a better reading";
