@@ -2,6 +2,7 @@
 
 #include "solver/model/model_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace solver {
@@ -129,9 +130,37 @@ constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
 constexpr int shortPrefixLetters = 4;
 constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
 
-// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters).
+// How many distinct prefixes longer than shortPrefixLetters the words have: in alphabetical
+// order, each word adds those of its prefixes that are longer than what it shares with the
+// word before it.
+std::size_t longPrefixCount(std::vector<const char*> words) {
+    std::sort(words.begin(), words.end(),
+              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    std::size_t count = 0;
+    const char* previous = "";
+    for (const char* word : words) {
+        std::size_t shared = 0;
+        while (word[shared] != '\0' && word[shared] == previous[shared]) {
+            ++shared;
+        }
+        const std::size_t length = std::strlen(word);
+        const std::size_t counted = std::max<std::size_t>(shared, shortPrefixLetters);
+        if (length > counted) {
+            count += length - counted;
+        }
+        previous = word;
+    }
+    return count;
+}
+
+// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
+// in a table at most half full, however long the word list.
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
-    std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
+    const std::size_t prefixes = longPrefixCount(words);
+    std::size_t size = 1;
+    while (size < prefixes * 2) {
+        size <<= 1;
+    }
     std::vector<std::uint64_t> slots(size, 0);
     for (const char* word : words) {
         std::uint64_t hash = LanguageModel::prefixStart();
