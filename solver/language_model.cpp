@@ -22,11 +22,19 @@ std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
 constexpr int nameSlotIndexBits = 32;
 constexpr std::uint64_t nameSlotIndexMask = (1ull << nameSlotIndexBits) - 1;
 
-std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
+// The slots of an open-addressing table of entries: a power of two, so that a hash is
+// masked to a slot, and at most half of them full, so that a look-up of a missing entry
+// meets an empty slot soon.
+std::size_t slotCount(std::size_t entries) {
     std::size_t size = 1;
-    while (size < static_cast<std::size_t>(count) * 2) {
+    while (size < entries * 2) {
         size <<= 1;
     }
+    return size;
+}
+
+std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
+    const std::size_t size = slotCount(static_cast<std::size_t>(count));
     std::vector<std::uint64_t> slots(size, 0);
     std::uint8_t letters[64];
     for (int index = 0; index < count; ++index) {
@@ -67,10 +75,7 @@ static_assert(model::pairKeyBase <= (1ull << 23), "a pair's key must leave room 
 
 std::vector<std::uint64_t> buildPairSlots(const unsigned long long* keys, const short* bonuses,
                                           int count) {
-    std::size_t size = 1;
-    while (size < static_cast<std::size_t>(count) * 2) {
-        size <<= 1;
-    }
+    const std::size_t size = slotCount(static_cast<std::size_t>(count));
     std::vector<std::uint64_t> slots(size, 0);
     for (int index = 0; index < count; ++index) {
         std::size_t slot = hashPair(keys[index]) & (size - 1);
@@ -156,11 +161,7 @@ std::size_t longPrefixCount(std::vector<const char*> words) {
 // The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
 // in a table at most half full, however long the word list.
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
-    const std::size_t prefixes = longPrefixCount(words);
-    std::size_t size = 1;
-    while (size < prefixes * 2) {
-        size <<= 1;
-    }
+    const std::size_t size = slotCount(longPrefixCount(words));
     std::vector<std::uint64_t> slots(size, 0);
     for (const char* word : words) {
         std::uint64_t hash = LanguageModel::prefixStart();
