@@ -2,6 +2,7 @@
 
 #include "solver/model/model_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace solver {
@@ -21,11 +22,19 @@ std::uint32_t hashLetters(const std::uint8_t* letters, int length) {
 constexpr int nameSlotIndexBits = 32;
 constexpr std::uint64_t nameSlotIndexMask = (1ull << nameSlotIndexBits) - 1;
 
-std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
+// The slots of an open-addressing table of entries: a power of two, so that a hash is
+// masked to a slot, and at most half of them full, so that a look-up of a missing entry
+// meets an empty slot soon.
+std::size_t slotCount(std::size_t entries) {
     std::size_t size = 1;
-    while (size < static_cast<std::size_t>(count) * 2) {
+    while (size < entries * 2) {
         size <<= 1;
     }
+    return size;
+}
+
+std::vector<std::uint64_t> buildSlots(const char* const* names, int count) {
+    const std::size_t size = slotCount(static_cast<std::size_t>(count));
     std::vector<std::uint64_t> slots(size, 0);
     std::uint8_t letters[64];
     for (int index = 0; index < count; ++index) {
@@ -66,10 +75,7 @@ static_assert(model::pairKeyBase <= (1ull << 23), "a pair's key must leave room 
 
 std::vector<std::uint64_t> buildPairSlots(const unsigned long long* keys, const short* bonuses,
                                           int count) {
-    std::size_t size = 1;
-    while (size < static_cast<std::size_t>(count) * 2) {
-        size <<= 1;
-    }
+    const std::size_t size = slotCount(static_cast<std::size_t>(count));
     std::vector<std::uint64_t> slots(size, 0);
     for (int index = 0; index < count; ++index) {
         std::size_t slot = hashPair(keys[index]) & (size - 1);
@@ -129,9 +135,33 @@ constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
 constexpr int shortPrefixLetters = 4;
 constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
 
-// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters).
+// How many distinct prefixes longer than shortPrefixLetters the words have: in alphabetical
+// order, each word adds those of its prefixes that are longer than what it shares with the
+// word before it.
+std::size_t longPrefixCount(std::vector<const char*> words) {
+    std::sort(words.begin(), words.end(),
+              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    std::size_t count = 0;
+    const char* previous = "";
+    for (const char* word : words) {
+        std::size_t shared = 0;
+        while (word[shared] != '\0' && word[shared] == previous[shared]) {
+            ++shared;
+        }
+        const std::size_t length = std::strlen(word);
+        const std::size_t counted = std::max<std::size_t>(shared, shortPrefixLetters);
+        if (length > counted) {
+            count += length - counted;
+        }
+        previous = word;
+    }
+    return count;
+}
+
+// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
+// in a table at most half full, however long the word list.
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
-    std::size_t size = 1 << 19; // about four times the listed words' distinct prefixes
+    const std::size_t size = slotCount(longPrefixCount(words));
     std::vector<std::uint64_t> slots(size, 0);
     for (const char* word : words) {
         std::uint64_t hash = LanguageModel::prefixStart();
