@@ -2,7 +2,6 @@
 
 #include "solver/model/model_data.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace solver {
@@ -135,46 +134,46 @@ constexpr int shortCodes = 26 + 26 * 26 + 26 * 26 * 26;
 constexpr int shortPrefixLetters = 4;
 constexpr int shortPrefixCodes = shortCodes + 26 * 26 * 26 * 26;
 
-// How many distinct prefixes longer than shortPrefixLetters the words have: in alphabetical
-// order, each word adds those of its prefixes that are longer than what it shares with the
-// word before it.
-std::size_t longPrefixCount(std::vector<const char*> words) {
-    std::sort(words.begin(), words.end(),
-              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-    std::size_t count = 0;
-    const char* previous = "";
-    for (const char* word : words) {
-        std::size_t shared = 0;
-        while (word[shared] != '\0' && word[shared] == previous[shared]) {
-            ++shared;
-        }
-        const std::size_t length = std::strlen(word);
-        const std::size_t counted = std::max<std::size_t>(shared, shortPrefixLetters);
-        if (length > counted) {
-            count += length - counted;
-        }
-        previous = word;
+// Puts a prefix's hash in its slot, unless the slots hold it already; whether it was new.
+bool addPrefix(std::vector<std::uint64_t>& slots, std::uint64_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = prefixSlot(hash, mask);
+    while (slots[slot] != 0 && slots[slot] != hash) {
+        slot = (slot + 1) & mask;
     }
-    return count;
+    if (slots[slot] == hash) {
+        return false;
+    }
+    slots[slot] = hash;
+    return true;
+}
+
+// The same prefixes in twice as many slots.
+std::vector<std::uint64_t> grown(const std::vector<std::uint64_t>& slots) {
+    std::vector<std::uint64_t> larger(slots.size() * 2, 0);
+    for (const std::uint64_t hash : slots) {
+        if (hash != 0) {
+            addPrefix(larger, hash);
+        }
+    }
+    return larger;
 }
 
 // The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
-// in a table at most half full, however long the word list.
+// in a table that doubles whenever it is more than half full, however long the word list.
+constexpr std::size_t firstPrefixSlots = 1 << 16;
+
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
-    const std::size_t size = slotCount(longPrefixCount(words));
-    std::vector<std::uint64_t> slots(size, 0);
+    std::vector<std::uint64_t> slots(firstPrefixSlots, 0);
+    std::size_t prefixes = 0;
     for (const char* word : words) {
         std::uint64_t hash = LanguageModel::prefixStart();
         for (const char* c = word; *c != '\0'; ++c) {
             hash = LanguageModel::nextPrefix(hash, static_cast<std::uint8_t>(*c - 'a'));
-            if (c - word < shortPrefixLetters) {
-                continue;
+            if (c - word >= shortPrefixLetters && addPrefix(slots, hash) &&
+                ++prefixes * 2 > slots.size()) {
+                slots = grown(slots);
             }
-            std::size_t slot = prefixSlot(hash, size - 1);
-            while (slots[slot] != 0 && slots[slot] != hash) {
-                slot = (slot + 1) & (size - 1);
-            }
-            slots[slot] = hash;
         }
     }
     return slots;
