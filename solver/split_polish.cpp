@@ -67,7 +67,9 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     std::vector<LocalBest> polished;
     const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
     const std::vector<bool> climbed = keysToClimb(layout, keys);
-    const int kicksAtFull = letters < manyKicksBelowLetters ? splitKicks : splitKicksLonger;
+    const int kicksAtFull = letters < annealedBelowLetters    ? splitKicksShort
+                            : letters < manyKicksBelowLetters ? splitKicks
+                                                              : splitKicksLonger;
     const int kicks =
         std::max(1, static_cast<int>(kicksAtFull *
                                      std::min<std::size_t>(fullPolishLetters, letters) / letters));

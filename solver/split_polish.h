@@ -29,6 +29,9 @@ constexpr int splitKicks = 12;
 // gets splitKicksLonger (in proportion above fullPolishLetters, at least one).
 constexpr int splitKicksLonger = 6;
 constexpr std::size_t manyKicksBelowLetters = 100;
+// A text of fewer than annealedBelowLetters letters (below), whose search most often ends
+// far from the true key, gets splitKicksShort.
+constexpr int splitKicksShort = 24;
 constexpr std::size_t fullPolishLetters = 300;
 // A text of fewer than annealedBelowLetters letters, whose search most often ends far from
 // the true key, then has each of its annealedKeys best keys annealed by the split, for
