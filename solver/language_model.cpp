@@ -159,10 +159,11 @@ std::vector<std::uint64_t> grown(const std::vector<std::uint64_t>& slots) {
     return larger;
 }
 
-// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
-// in a table that doubles whenever it is more than half full, however long the word list.
+// The prefix table's slots before it first doubles.
 constexpr std::size_t firstPrefixSlots = 1 << 16;
 
+// The prefixes longer than shortPrefixLetters (the shorter ones are found by their letters),
+// in a table that doubles whenever it is more than half full, however long the word list.
 std::vector<std::uint64_t> buildPrefixSlots(const std::vector<const char*>& words) {
     std::vector<std::uint64_t> slots(firstPrefixSlots, 0);
     std::size_t prefixes = 0;
