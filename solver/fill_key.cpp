@@ -2,6 +2,8 @@
 
 #include "model/letters.h"
 
+#include <algorithm>
+
 namespace solver {
 
 Key fillKey(const std::array<int, model::alphabetSize>& fixed,
@@ -37,6 +39,29 @@ Key fillKey(const std::array<int, model::alphabetSize>& fixed,
         assign(static_cast<std::size_t>(c), plainOrder[next]);
     }
     return key;
+}
+
+std::vector<int> lettersCommonestFirst() {
+    std::vector<int> order;
+    for (const char* p = "etaoinsrhldcumfpgwybvkxjqz"; *p != '\0'; ++p) {
+        order.push_back(*p - 'a');
+    }
+    return order;
+}
+
+std::vector<int> lettersByCount(const CipherLayout& layout) {
+    std::array<int, model::alphabetSize> counts{};
+    for (const std::uint8_t letter : layout.letters) {
+        ++counts[letter];
+    }
+    std::vector<int> order(model::alphabetSize);
+    for (int i = 0; i < model::alphabetSize; ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    return order;
 }
 
 } // namespace solver

@@ -19,4 +19,9 @@ Key fillKey(const std::array<int, model::alphabetSize>& fixed,
             const std::array<int, model::alphabetSize>& wished, const std::vector<int>& cipherOrder,
             const std::vector<int>& plainOrder);
 
+// English letters, commonest first: a plain order for keys made by letter counts.
+std::vector<int> lettersCommonestFirst();
+// The cipher letters by falling count in the text (ties in alphabet order), then the rest.
+std::vector<int> lettersByCount(const CipherLayout& layout);
+
 } // namespace solver

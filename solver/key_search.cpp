@@ -28,9 +28,6 @@ constexpr double annealTemperature = 40;
 // Longer texts have fewer and deeper optima, which the climbs find alone.
 constexpr int longestAnnealed = 200;
 
-// English letters commonest first: the start of an undivided text's first restart.
-constexpr const char* englishOrder = "etaoinsrhldcumfpgwybvkxjqz";
-
 std::vector<int> shuffled(Random& random) {
     std::vector<int> order(model::alphabetSize);
     for (int i = 0; i < model::alphabetSize; ++i) {
@@ -39,22 +36,6 @@ std::vector<int> shuffled(Random& random) {
     for (std::size_t i = order.size(); i > 1; --i) {
         std::swap(order[i - 1], order[random.below(static_cast<std::uint32_t>(i))]);
     }
-    return order;
-}
-
-// The cipher letters by falling count in the text (ties in alphabet order), then the rest.
-std::vector<int> lettersByCount(const CipherLayout& layout) {
-    std::array<int, model::alphabetSize> counts{};
-    for (const std::uint8_t letter : layout.letters) {
-        ++counts[letter];
-    }
-    std::vector<int> order(model::alphabetSize);
-    for (int i = 0; i < model::alphabetSize; ++i) {
-        order[static_cast<std::size_t>(i)] = i;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
-    });
     return order;
 }
 
@@ -170,10 +151,7 @@ class Search {
             wished = seeds_[static_cast<std::size_t>(index / 2) % seeds_.size()];
         } else if (index == 1 || (setup_.undivided && index == 0)) {
             cipherOrder = lettersByCount(*setup_.layout);
-            plainOrder.clear();
-            for (const char* p = englishOrder; *p != '\0'; ++p) {
-                plainOrder.push_back(*p - 'a');
-            }
+            plainOrder = lettersCommonestFirst();
         }
         scorer.reset(fillKey(setup_.fixed, wished, cipherOrder, plainOrder));
         auto stop = [this, &interrupted] {

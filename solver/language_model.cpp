@@ -226,6 +226,22 @@ std::vector<bool> buildShortPrefixes(const std::vector<const char*>& words) {
     return shortPrefixes;
 }
 
+// For every listed word: the largest bonus of a pair it begins, its backoff (any pair the
+// model does not list) included; 0 for a word the pairs do not know.
+std::vector<short> buildBestPairBonuses() {
+    std::vector<short> best(static_cast<std::size_t>(model::wordCount), 0);
+    for (std::size_t index = 0; index < best.size(); ++index) {
+        if (model::wordBackoffs[index] != model::noBackoff) {
+            best[index] = model::wordBackoffs[index];
+        }
+    }
+    for (std::size_t pair = 0; pair < static_cast<std::size_t>(model::pairCount); ++pair) {
+        short& first = best[static_cast<std::size_t>(model::pairKeys[pair] / model::pairKeyBase)];
+        first = std::max(first, model::pairBonuses[pair]);
+    }
+    return best;
+}
+
 int wordLetterIndex(int a, int b, int c, int d) {
     return ((a * 27 + b) * 27 + c) * 27 + d;
 }
@@ -237,9 +253,9 @@ LanguageModel::LanguageModel()
       wordSlots_(buildSlots(words_.data(), model::wordCount)),
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
       pairSlots_(buildPairSlots(model::pairKeys, model::pairBonuses, model::pairCount)),
-      prefixSlots_(buildPrefixSlots(words_)), shortWords_(buildShortWords(words_)),
-      shortPrefixes_(buildShortPrefixes(words_)), inWord_(model::wordLetterCosts),
-      running_(model::runningLetterCosts) {}
+      prefixSlots_(buildPrefixSlots(words_)), bestPairBonus_(buildBestPairBonuses()),
+      shortWords_(buildShortWords(words_)), shortPrefixes_(buildShortPrefixes(words_)),
+      inWord_(model::wordLetterCosts), running_(model::runningLetterCosts) {}
 
 const LanguageModel& LanguageModel::get() {
     static const LanguageModel model;

@@ -40,6 +40,10 @@ class LanguageModel {
     // notAWord or unknown to the pairs included) the first word's backoff; 0 when the first
     // word is notAWord or unknown to the pairs, whose next word is then scored alone.
     int pairBonus(int first, int second) const;
+    // The largest pairBonus(first, second) of any second word.
+    int bestPairBonus(int first) const {
+        return first == notAWord ? 0 : bestPairBonus_[static_cast<std::size_t>(first)];
+    }
     // The cost of the letters as the piece after an apostrophe, or notAWord.
     int pieceCost(const std::uint8_t* letters, int length) const;
     // The cost of the letters spelled as a word by the letter-sequence model, its end included.
@@ -83,6 +87,7 @@ class LanguageModel {
     std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
+    std::vector<short> bestPairBonus_;       // per listed word
     // Words of up to three letters and prefixes of up to four, most of those the split
     // looks up, found by their letters alone: the word's index (or notAWord), and whether
     // the letters are a prefix.

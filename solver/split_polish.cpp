@@ -4,6 +4,7 @@
 #include "solver/hill_climb.h"
 #include "solver/random.h"
 #include "solver/split_scorer.h"
+#include "solver/word_beam.h"
 
 #include <algorithm>
 
@@ -79,6 +80,13 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
             climb(scorer, pairs, random, stop);
         }
         addDistinct(layout, polished, {scorer.cost(), scorer.key()});
+    }
+    if (letters < beamBelowLetters) {
+        for (const Key& key : wordBeamKeys(LanguageModel::get(), layout, setup.fixed, stop)) {
+            scorer.reset(key);
+            climb(scorer, pairs, random, stop);
+            addDistinct(layout, polished, {scorer.cost(), scorer.key()});
+        }
     }
     sortByCost(polished);
     scorer.reset(polished.front().key);

@@ -33,6 +33,9 @@ constexpr std::size_t manyKicksBelowLetters = 100;
 // far from the true key, gets splitKicksShort.
 constexpr int splitKicksShort = 24;
 constexpr std::size_t fullPolishLetters = 300;
+// A text of fewer than beamBelowLetters letters also climbs the keys of its cheapest
+// readings built word by word (wordBeamKeys).
+constexpr std::size_t beamBelowLetters = 60;
 // A text of fewer than annealedBelowLetters letters, whose search most often ends far from
 // the true key, then has each of its annealedKeys best keys annealed by the split, for
 // splitAnnealSteps swaps from splitAnnealTemperature (in the costs' tenths of a nat), and

@@ -1,0 +1,337 @@
+#include "solver/word_beam.h"
+
+#include "solver/fill_key.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace solver {
+
+namespace {
+
+// A word's letter pattern: for each letter, the order in which its letter first appears in
+// the word ("seen" and "feet" are both "abbc").
+template <typename Letters> std::string patternOf(const Letters& letters, std::size_t length) {
+    std::array<char, model::alphabetSize> first{};
+    char next = 'a';
+    std::string pattern(length, ' ');
+    for (std::size_t i = 0; i < length; ++i) {
+        char& mark = first[static_cast<std::size_t>(letters[i])];
+        if (mark == 0) {
+            mark = next++;
+        }
+        pattern[i] = mark;
+    }
+    return pattern;
+}
+
+// The listed words of one letter pattern, cheapest first, with their costs and their
+// letters (word after word, so that a scan reads memory in order); and for each place of
+// the word their positions ordered by the letter at that place (cheapest first within a
+// letter), so that the words with a given letter at a given place are found at once.
+struct PatternGroup {
+    std::size_t length = 0;
+    std::vector<int> words;
+    std::vector<int> costs;
+    std::vector<std::uint8_t> letters;
+    std::vector<std::uint32_t> byPlace; // length runs of words.size() positions
+
+    const std::uint8_t* spelling(std::uint32_t position) const {
+        return letters.data() + position * length;
+    }
+};
+
+class PatternIndex {
+  public:
+    static const PatternIndex& get(const LanguageModel& model) {
+        static const PatternIndex index(model);
+        return index;
+    }
+
+    // The group of the pattern, or nullptr when no listed word has it.
+    const PatternGroup* find(const std::string& pattern) const {
+        const auto found = groupOf_.find(pattern);
+        return found == groupOf_.end() ? nullptr : &groups_[found->second];
+    }
+
+  private:
+    explicit PatternIndex(const LanguageModel& model) {
+        for (int index = 0; index < model.listSize(); ++index) {
+            const char* word = model.listWord(index);
+            const std::size_t length = std::strlen(word);
+            std::vector<std::uint8_t> letters(length);
+            bool plain = length <= static_cast<std::size_t>(longestKnownWord);
+            for (std::size_t i = 0; i < length && plain; ++i) {
+                plain = word[i] >= 'a' && word[i] <= 'z';
+                letters[i] = static_cast<std::uint8_t>(word[i] - 'a');
+            }
+            if (!plain) {
+                continue;
+            }
+            const auto [place, added] =
+                groupOf_.try_emplace(patternOf(letters, length), static_cast<int>(groups_.size()));
+            if (added) {
+                groups_.push_back({});
+                groups_.back().length = length;
+            }
+            groups_[static_cast<std::size_t>(place->second)].words.push_back(index);
+        }
+        for (PatternGroup& group : groups_) {
+            order(model, group);
+        }
+    }
+
+    static void order(const LanguageModel& model, PatternGroup& group) {
+        std::stable_sort(group.words.begin(), group.words.end(),
+                         [&model](int a, int b) { return model.listCost(a) < model.listCost(b); });
+        for (const int word : group.words) {
+            group.costs.push_back(model.listCost(word));
+            const char* spelled = model.listWord(word);
+            for (std::size_t i = 0; i < group.length; ++i) {
+                group.letters.push_back(static_cast<std::uint8_t>(spelled[i] - 'a'));
+            }
+        }
+        const std::uint32_t count = static_cast<std::uint32_t>(group.words.size());
+        for (std::size_t place = 0; place < group.length; ++place) {
+            const std::size_t from = group.byPlace.size();
+            for (std::uint32_t position = 0; position < count; ++position) {
+                group.byPlace.push_back(position);
+            }
+            std::stable_sort(group.byPlace.begin() + static_cast<std::ptrdiff_t>(from),
+                             group.byPlace.end(),
+                             [&group, place](std::uint32_t a, std::uint32_t b) {
+                                 return group.spelling(a)[place] < group.spelling(b)[place];
+                             });
+        }
+    }
+
+    std::unordered_map<std::string, int> groupOf_;
+    std::vector<PatternGroup> groups_;
+};
+
+constexpr std::int8_t openLetter = -1;
+
+// A reading of the text's first letters: the key its words made, the plain letters that key
+// holds, its cost and its last word (notAWord after a letter passed over).
+struct Partial {
+    std::array<std::int8_t, model::alphabetSize> plainOf{};
+    std::uint32_t used = 0;
+    int cost = 0;
+    int last = notAWord;
+};
+
+std::uint64_t keyHash(const Partial& partial) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::int8_t plain : partial.plainOf) {
+        hash = (hash ^ static_cast<std::uint8_t>(plain)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// Keeps the cheapest of partials that made different keys, at most `width` of them,
+// cheapest first.
+void prune(std::vector<Partial>& partials, std::size_t width) {
+    std::stable_sort(partials.begin(), partials.end(),
+                     [](const Partial& a, const Partial& b) { return a.cost < b.cost; });
+    std::unordered_set<std::uint64_t> seen;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < partials.size() && kept < width; ++i) {
+        if (seen.insert(keyHash(partials[i])).second) {
+            partials[kept++] = partials[i];
+        }
+    }
+    partials.resize(kept);
+}
+
+// The partial readings that end at each place of the text, pruned as they grow.
+class Beam {
+  public:
+    Beam(const LanguageModel& model, const CipherLayout& layout)
+        : model_(model), letters_(layout.letters), ending_(letters_.size() + 1),
+          bound_(letters_.size() + 1, INT_MAX) {
+        const std::size_t count = letters_.size();
+        groups_.resize(count * (longest() + 1), nullptr);
+        for (std::size_t start = 0; start < count; ++start) {
+            for (std::size_t length = 1; length <= longest() && start + length <= count; ++length) {
+                groups_[start * (longest() + 1) + length] =
+                    PatternIndex::get(model).find(patternOf(letters_.data() + start, length));
+            }
+        }
+    }
+
+    std::vector<Partial> run(const Partial& start, const std::function<bool()>& stop) {
+        ending_[0].push_back(start);
+        for (std::size_t place = 0; place < letters_.size() && !stop(); ++place) {
+            std::vector<Partial> here = std::move(ending_[place]);
+            prune(here, beamWidth);
+            for (const Partial& partial : here) {
+                grow(partial, place);
+            }
+        }
+        std::vector<Partial> done = std::move(ending_.back());
+        prune(done, beamKeys);
+        return done;
+    }
+
+  private:
+    static constexpr std::size_t longest() { return static_cast<std::size_t>(longestKnownWord); }
+    static constexpr std::size_t pruneAt = 4 * beamWidth;
+
+    void grow(const Partial& partial, std::size_t place) {
+        Partial skipped = partial;
+        skipped.cost += beamSkippedLetterCost;
+        skipped.last = notAWord;
+        add(place + 1, skipped);
+        for (std::size_t length = 1; length <= longest() && place + length <= letters_.size();
+             ++length) {
+            const PatternGroup* group = groups_[place * (longest() + 1) + length];
+            if (group != nullptr) {
+                growByWords(partial, place, *group);
+            }
+        }
+    }
+
+    // Adds up to beamWordsPerLength readings of the partial with one word of the group more.
+    void growByWords(const Partial& partial, std::size_t place, const PatternGroup& group) {
+        const std::uint32_t count = static_cast<std::uint32_t>(group.words.size());
+        const std::uint32_t* first = nullptr;
+        const std::uint32_t* last = nullptr;
+        for (std::size_t i = 0; i < group.length; ++i) {
+            const std::int8_t plain = partial.plainOf[letters_[place + i]];
+            if (plain == openLetter) {
+                continue;
+            }
+            const std::uint32_t* run = group.byPlace.data() + i * count;
+            const auto [from, to] = std::equal_range(
+                run, run + count, static_cast<std::uint8_t>(plain), LetterAt{group, i});
+            if (first == nullptr || to - from < last - first) {
+                first = from;
+                last = to;
+            }
+        }
+        if (first == nullptr) {
+            scanWords(partial, place, group, WordsInOrder{0}, WordsInOrder{count});
+        } else {
+            scanWords(partial, place, group, first, last);
+        }
+    }
+
+    // The positions 0, 1, 2... of a group's words, for scanning them all in cost order.
+    struct WordsInOrder {
+        std::uint32_t position;
+        std::uint32_t operator*() const { return position; }
+        WordsInOrder& operator++() {
+            ++position;
+            return *this;
+        }
+        bool operator!=(const WordsInOrder& other) const { return position != other.position; }
+    };
+
+    template <typename Positions>
+    void scanWords(const Partial& partial, std::size_t place, const PatternGroup& group,
+                   Positions first, Positions last) {
+        const std::size_t end = place + group.length;
+        std::size_t taken = 0;
+        for (Positions at = first; at != last && taken < beamWordsPerLength; ++at) {
+            const std::uint32_t position = *at;
+            // The words come cheapest first: none after this one can be kept either.
+            if (partial.cost + group.costs[position] - model_.bestPairBonus(partial.last) >=
+                bound_[end]) {
+                return;
+            }
+            const std::uint8_t* spelled = group.spelling(position);
+            if (!fits(partial, place, spelled, group.length)) {
+                continue;
+            }
+            const int word = group.words[position];
+            const int cost =
+                partial.cost + group.costs[position] - model_.pairBonus(partial.last, word);
+            if (cost >= bound_[end]) {
+                continue;
+            }
+            Partial longer = partial;
+            for (std::size_t i = 0; i < group.length; ++i) {
+                longer.plainOf[letters_[place + i]] = static_cast<std::int8_t>(spelled[i]);
+                longer.used |= 1u << spelled[i];
+            }
+            longer.cost = cost;
+            longer.last = word;
+            add(end, longer);
+            ++taken;
+        }
+    }
+
+    struct LetterAt {
+        const PatternGroup& group;
+        std::size_t place;
+        bool operator()(std::uint32_t position, std::uint8_t letter) const {
+            return group.spelling(position)[place] < letter;
+        }
+        bool operator()(std::uint8_t letter, std::uint32_t position) const {
+            return letter < group.spelling(position)[place];
+        }
+    };
+
+    // Whether the word can stand at the place: each of its letters the key's plain letter
+    // of the cipher letter there, or a plain letter the key does not hold yet.
+    bool fits(const Partial& partial, std::size_t place, const std::uint8_t* spelled,
+              std::size_t length) const {
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::int8_t held = partial.plainOf[letters_[place + i]];
+            if (held == openLetter ? (partial.used >> spelled[i] & 1u) != 0
+                                   : held != static_cast<std::int8_t>(spelled[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void add(std::size_t end, const Partial& partial) {
+        std::vector<Partial>& there = ending_[end];
+        if (partial.cost >= bound_[end]) {
+            return;
+        }
+        there.push_back(partial);
+        if (there.size() >= pruneAt) {
+            prune(there, beamWidth);
+            bound_[end] = there.back().cost;
+        }
+    }
+
+    const LanguageModel& model_;
+    const std::vector<std::uint8_t>& letters_;
+    std::vector<const PatternGroup*> groups_; // per start and length
+    std::vector<std::vector<Partial>> ending_;
+    std::vector<int> bound_; // a reading ending there must cost less to be kept
+};
+
+} // namespace
+
+std::vector<Key> wordBeamKeys(const LanguageModel& model, const CipherLayout& layout,
+                              const std::array<int, model::alphabetSize>& fixed,
+                              const std::function<bool()>& stop) {
+    Partial start;
+    start.plainOf.fill(openLetter);
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
+        if (fixed[c] != freeLetter) {
+            start.plainOf[c] = static_cast<std::int8_t>(fixed[c]);
+            start.used |= 1u << fixed[c];
+        }
+    }
+    std::vector<Key> keys;
+    for (const Partial& reading : Beam(model, layout).run(start, stop)) {
+        std::array<int, model::alphabetSize> wished;
+        for (std::size_t c = 0; c < model::alphabetSize; ++c) {
+            wished[c] = reading.plainOf[c];
+        }
+        keys.push_back(fillKey(fixed, wished, lettersByCount(layout), lettersCommonestFirst()));
+    }
+    return keys;
+}
+
+} // namespace solver

@@ -1,0 +1,37 @@
+// Starting keys for a short undivided text, found by reading it word by word: a beam search
+// over the ways of splitting the text into listed words, each word's letters agreeing with
+// the key the words before it (and the fixed letters) have made. The climbs of the search
+// follow the running-text letter costs, which rank many wrong keys of a short text above the
+// true one; a reading built from words goes straight to keys those climbs seldom reach.
+#pragma once
+
+#include "model/letters.h"
+#include "solver/cipher_layout.h"
+#include "solver/language_model.h"
+#include "solver/reading_cost.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace solver {
+
+// How many partial readings the beam keeps at each place of the text, how many words it
+// tries at most from each of them for each length, and how many of the readings that reach
+// the end become keys.
+constexpr std::size_t beamWidth = 300;
+constexpr std::size_t beamWordsPerLength = 4;
+constexpr std::size_t beamKeys = 10;
+// A letter may be passed over, left to the climbs, at this cost (tenths of a nat): a word
+// the list lacks (a name, a rare word) must not end every reading.
+constexpr int beamSkippedLetterCost = 45;
+
+// The keys of the cheapest readings that cover the whole text, cheapest first, distinct,
+// each a full key: cipher letters the readings leave open, and those not in the text, get
+// the remaining plain letters. fixed holds a plain letter per cipher letter, or freeLetter.
+// Stops early, with what it has, when stop() says so.
+std::vector<Key> wordBeamKeys(const LanguageModel& model, const CipherLayout& layout,
+                              const std::array<int, model::alphabetSize>& fixed,
+                              const std::function<bool()>& stop);
+
+} // namespace solver

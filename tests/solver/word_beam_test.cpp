@@ -1,0 +1,109 @@
+// The keys of an undivided text's readings built word by word: a text of common words is
+// read right by the first key, a word the list lacks does not end the reading, the fixed
+// letters steer the readings and hold in every key, every key is a whole permutation, and
+// a stop at once gives no key.
+#include "solver/word_beam.h"
+
+#include "solver/cipher_layout.h"
+#include "solver/fill_key.h"
+#include "solver/language_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Plain letter a enciphers as the first letter of this alphabet, b as the second, and so on.
+constexpr const char* cipherAlphabet = "QWERTYUIOPASDFGHJKLZXCVBNM";
+
+std::string encipher(const std::string& plain) {
+    std::string cipher;
+    for (const char letter : plain) {
+        cipher += cipherAlphabet[letter - 'a'];
+    }
+    return cipher;
+}
+
+std::string readingUnder(const solver::CipherLayout& layout, const solver::Key& key) {
+    std::string reading;
+    for (const std::uint8_t letter : layout.letters) {
+        reading += static_cast<char>('a' + key[letter]);
+    }
+    return reading;
+}
+
+std::vector<solver::Key> beamKeys(const solver::CipherLayout& layout,
+                                  const std::array<int, model::alphabetSize>& fixed) {
+    return solver::wordBeamKeys(solver::LanguageModel::get(), layout, fixed, [] { return false; });
+}
+
+std::array<int, model::alphabetSize> noneFixed() {
+    std::array<int, model::alphabetSize> fixed;
+    fixed.fill(solver::freeLetter);
+    return fixed;
+}
+
+class WordBeam : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WordBeam, ItsFirstKeyReadsATextOfListedWordsRight) {
+    const std::string plain = GetParam();
+    const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
+    const std::vector<solver::Key> keys = beamKeys(layout, noneFixed());
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(readingUnder(layout, keys.front()), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WordBeam,
+    ::testing::Values("youknowenoughofhimtodojusticetohissolidworth",
+                      "ishouldnotlikeamanwhoissosoondiscomposedbyahotmorning"));
+
+// A word the list lacks (qzxj) ends no reading: its letters are passed over or read as some
+// listed word, and the words after it are still read.
+TEST(WordBeamKeys, ReadPastAWordTheListLacks) {
+    const std::string plain = "iwillgotothetownwithqzxjtomorrow";
+    const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
+    const std::vector<solver::Key> keys = beamKeys(layout, noneFixed());
+    ASSERT_FALSE(keys.empty());
+    const std::string reading = readingUnder(layout, keys.front());
+    EXPECT_EQ(reading.substr(0, 5), "iwill") << reading;
+    EXPECT_EQ(reading.substr(plain.size() - 8), "tomorrow") << reading;
+}
+
+// Read alone, this text's beam goes astray from its first words ("i with you may"); with
+// its s and h fixed, every reading must fit them, and the first reads it all right.
+TEST(WordBeamKeys, FollowTheFixedLettersAndAreWholePermutations) {
+    const std::string plain = "iwishyoumaynotbefatiguedbysomuchexercise";
+    const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
+    std::array<int, model::alphabetSize> fixed = noneFixed();
+    for (const char letter : {'s', 'h'}) {
+        fixed[static_cast<std::size_t>(cipherAlphabet[letter - 'a'] - 'A')] = letter - 'a';
+    }
+    const std::vector<solver::Key> keys = beamKeys(layout, fixed);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(readingUnder(layout, keys.front()), plain);
+    for (const solver::Key& key : keys) {
+        for (std::size_t c = 0; c < key.size(); ++c) {
+            if (fixed[c] != solver::freeLetter) {
+                EXPECT_EQ(key[c], fixed[c]);
+            }
+        }
+        solver::Key sorted = key;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            EXPECT_EQ(sorted[i], i) << "not a permutation";
+        }
+    }
+}
+
+TEST(WordBeamKeys, StoppedAtOnceGiveNone) {
+    const solver::CipherLayout layout =
+        solver::layoutCipher(encipher("youknowenoughofhimtodojusticetohissolidworth"));
+    EXPECT_TRUE(solver::wordBeamKeys(solver::LanguageModel::get(), layout, noneFixed(), [] {
+                    return true;
+                }).empty());
+}
+
+} // namespace
