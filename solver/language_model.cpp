@@ -242,6 +242,30 @@ std::vector<short> buildBestPairBonuses() {
     return best;
 }
 
+// The largest backoff of any word the pairs know (what a pair the model does not list
+// adds), or 0 when every one is below 0: a word the pairs do not know adds 0.
+int largestBackoff() {
+    int best = 0;
+    for (std::size_t index = 0; index < static_cast<std::size_t>(model::wordCount); ++index) {
+        if (model::wordBackoffs[index] != model::noBackoff) {
+            best = std::max(best, static_cast<int>(model::wordBackoffs[index]));
+        }
+    }
+    return best;
+}
+
+// For every listed word: the largest bonus of a pair it ends, the largest backoff
+// (any pair the model does not list) included.
+std::vector<short> buildBestPairBonusesBefore(int backoff) {
+    std::vector<short> best(static_cast<std::size_t>(model::wordCount),
+                            static_cast<short>(backoff));
+    for (std::size_t pair = 0; pair < static_cast<std::size_t>(model::pairCount); ++pair) {
+        short& second = best[static_cast<std::size_t>(model::pairKeys[pair] % model::pairKeyBase)];
+        second = std::max(second, model::pairBonuses[pair]);
+    }
+    return best;
+}
+
 int wordLetterIndex(int a, int b, int c, int d) {
     return ((a * 27 + b) * 27 + c) * 27 + d;
 }
@@ -254,6 +278,8 @@ LanguageModel::LanguageModel()
       pieceSlots_(buildSlots(model::pieces, model::pieceCount)),
       pairSlots_(buildPairSlots(model::pairKeys, model::pairBonuses, model::pairCount)),
       prefixSlots_(buildPrefixSlots(words_)), bestPairBonus_(buildBestPairBonuses()),
+      bestBackoff_(largestBackoff()),
+      bestPairBonusBefore_(buildBestPairBonusesBefore(bestBackoff_)),
       shortWords_(buildShortWords(words_)), shortPrefixes_(buildShortPrefixes(words_)),
       inWord_(model::wordLetterCosts), running_(model::runningLetterCosts) {}
 

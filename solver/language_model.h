@@ -44,6 +44,11 @@ class LanguageModel {
     int bestPairBonus(int first) const {
         return first == notAWord ? 0 : bestPairBonus_[static_cast<std::size_t>(first)];
     }
+    // The largest pairBonus(first, second) of any first word.
+    int bestPairBonusBefore(int second) const {
+        return second == notAWord ? bestBackoff_
+                                  : bestPairBonusBefore_[static_cast<std::size_t>(second)];
+    }
     // The cost of the letters as the piece after an apostrophe, or notAWord.
     int pieceCost(const std::uint8_t* letters, int length) const;
     // The cost of the letters spelled as a word by the letter-sequence model, its end included.
@@ -87,7 +92,9 @@ class LanguageModel {
     std::vector<std::uint64_t> pieceSlots_; // the same for the pieces
     std::vector<std::uint64_t> pairSlots_;  // open addressing: pair key + 1 and bonus, 0 for empty
     std::vector<std::uint64_t> prefixSlots_; // open addressing: prefix hashes, 0 for empty
-    std::vector<short> bestPairBonus_;       // per listed word
+    std::vector<short> bestPairBonus_;       // per listed word as the first of a pair
+    int bestBackoff_ = 0;                    // the largest backoff of any word, or 0
+    std::vector<short> bestPairBonusBefore_; // per listed word as the second of a pair
     // Words of up to three letters and prefixes of up to four, most of those the split
     // looks up, found by their letters alone: the word's index (or notAWord), and whether
     // the letters are a prefix.

@@ -17,10 +17,11 @@
 //   short, the result is the same whatever the number of threads.
 // - solve() is safe to call from any thread, and from several at once; it holds no global
 //   state but the language model, built on first use.
-// - Every reading is a key some restart's climb reached (or one swap from the best of them,
-//   for Request::top): when the time limit or cancel cut the search short before any restart
-//   finished, there is no reading at all (TimeUp or Cancelled with no readings), never the
-//   untouched starting key.
+// - Every reading is a key some climb reached (or one swap from the best of them, for
+//   Request::top): a restart's, or for an undivided text a last climb by the split into
+//   words, from the restarts' keys or from readings of a short text built word by word. When
+//   the time limit or cancel cut the search short before any restart finished, there is no
+//   reading at all (TimeUp or Cancelled with no readings), never the untouched starting key.
 // - A reading's score is the log-probability of the reading under the model (natural log):
 //   higher is better, and only scores of one text compare.
 #pragma once

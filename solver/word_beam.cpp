@@ -148,12 +148,14 @@ void prune(std::vector<Partial>& partials, std::size_t width) {
     partials.resize(kept);
 }
 
-// The partial readings that end at each place of the text, pruned as they grow.
+// The partial readings that end at each place of the text, pruned as they grow: from the
+// text's start on, or from its end back (where a word is added before the words read, and
+// its pair is with the word after it).
 class Beam {
   public:
-    Beam(const LanguageModel& model, const CipherLayout& layout)
-        : model_(model), letters_(layout.letters), ending_(letters_.size() + 1),
-          bound_(letters_.size() + 1, INT_MAX) {
+    Beam(const LanguageModel& model, const CipherLayout& layout, bool backward)
+        : model_(model), letters_(layout.letters), backward_(backward),
+          ending_(letters_.size() + 1), bound_(letters_.size() + 1, INT_MAX) {
         const std::size_t count = letters_.size();
         groups_.resize(count * (longest() + 1), nullptr);
         for (std::size_t start = 0; start < count; ++start) {
@@ -165,15 +167,17 @@ class Beam {
     }
 
     std::vector<Partial> run(const Partial& start, const std::function<bool()>& stop) {
-        ending_[0].push_back(start);
-        for (std::size_t place = 0; place < letters_.size() && !stop(); ++place) {
+        const std::size_t count = letters_.size();
+        ending_[backward_ ? count : 0].push_back(start);
+        for (std::size_t step = 0; step < count && !stop(); ++step) {
+            const std::size_t place = backward_ ? count - step : step;
             std::vector<Partial> here = std::move(ending_[place]);
             prune(here, beamWidth);
             for (const Partial& partial : here) {
                 grow(partial, place);
             }
         }
-        std::vector<Partial> done = std::move(ending_.back());
+        std::vector<Partial> done = std::move(ending_[backward_ ? 0 : count]);
         prune(done, beamKeys);
         return done;
     }
@@ -186,12 +190,13 @@ class Beam {
         Partial skipped = partial;
         skipped.cost += beamSkippedLetterCost;
         skipped.last = notAWord;
-        add(place + 1, skipped);
-        for (std::size_t length = 1; length <= longest() && place + length <= letters_.size();
-             ++length) {
-            const PatternGroup* group = groups_[place * (longest() + 1) + length];
+        add(backward_ ? place - 1 : place + 1, skipped);
+        const std::size_t room = backward_ ? place : letters_.size() - place;
+        for (std::size_t length = 1; length <= longest() && length <= room; ++length) {
+            const std::size_t start = backward_ ? place - length : place;
+            const PatternGroup* group = groups_[start * (longest() + 1) + length];
             if (group != nullptr) {
-                growByWords(partial, place, *group);
+                growByWords(partial, start, *group);
             }
         }
     }
@@ -235,12 +240,14 @@ class Beam {
     template <typename Positions>
     void scanWords(const Partial& partial, std::size_t place, const PatternGroup& group,
                    Positions first, Positions last) {
-        const std::size_t end = place + group.length;
+        const std::size_t end = backward_ ? place : place + group.length;
         std::size_t taken = 0;
         for (Positions at = first; at != last && taken < beamWordsPerLength; ++at) {
             const std::uint32_t position = *at;
             // The words come cheapest first: none after this one can be kept either.
-            if (partial.cost + group.costs[position] - model_.bestPairBonus(partial.last) >=
+            if (partial.cost + group.costs[position] -
+                    (backward_ ? model_.bestPairBonusBefore(partial.last)
+                               : model_.bestPairBonus(partial.last)) >=
                 bound_[end]) {
                 return;
             }
@@ -249,8 +256,9 @@ class Beam {
                 continue;
             }
             const int word = group.words[position];
-            const int cost =
-                partial.cost + group.costs[position] - model_.pairBonus(partial.last, word);
+            const int cost = partial.cost + group.costs[position] -
+                             (backward_ ? model_.pairBonus(word, partial.last)
+                                        : model_.pairBonus(partial.last, word));
             if (cost >= bound_[end]) {
                 continue;
             }
@@ -305,6 +313,7 @@ class Beam {
 
     const LanguageModel& model_;
     const std::vector<std::uint8_t>& letters_;
+    const bool backward_;                     // the readings grow from the text's end to its start
     std::vector<const PatternGroup*> groups_; // per start and length
     std::vector<std::vector<Partial>> ending_;
     std::vector<int> bound_; // a reading ending there must cost less to be kept
@@ -324,12 +333,19 @@ std::vector<Key> wordBeamKeys(const LanguageModel& model, const CipherLayout& la
         }
     }
     std::vector<Key> keys;
-    for (const Partial& reading : Beam(model, layout).run(start, stop)) {
+    std::vector<Partial> readings = Beam(model, layout, false).run(start, stop);
+    const std::vector<Partial> backward = Beam(model, layout, true).run(start, stop);
+    readings.insert(readings.end(), backward.begin(), backward.end());
+    for (const Partial& reading : readings) {
         std::array<int, model::alphabetSize> wished;
         for (std::size_t c = 0; c < model::alphabetSize; ++c) {
             wished[c] = reading.plainOf[c];
         }
-        keys.push_back(fillKey(fixed, wished, lettersByCount(layout), lettersCommonestFirst()));
+        const Key key = fillKey(fixed, wished, lettersByCount(layout), lettersCommonestFirst());
+        if (std::none_of(keys.begin(), keys.end(),
+                         [&](const Key& known) { return sameReading(layout, known, key); })) {
+            keys.push_back(key);
+        }
     }
     return keys;
 }

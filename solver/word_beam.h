@@ -2,7 +2,10 @@
 // over the ways of splitting the text into listed words, each word's letters agreeing with
 // the key the words before it (and the fixed letters) have made. The climbs of the search
 // follow the running-text letter costs, which rank many wrong keys of a short text above the
-// true one; a reading built from words goes straight to keys those climbs seldom reach.
+// true one; a reading built from words goes straight to keys those climbs seldom reach. The
+// beam runs from the text's start to its end and from its end to its start: its pruning at
+// each place keeps the readings whose first words are cheapest, and first words that mislead
+// one way seldom mislead the other.
 #pragma once
 
 #include "model/letters.h"
@@ -17,8 +20,8 @@
 namespace solver {
 
 // How many partial readings the beam keeps at each place of the text, how many words it
-// tries at most from each of them for each length, and how many of the readings that reach
-// the end become keys.
+// tries at most from each of them for each length, and how many of the readings that cover
+// the text become keys, in each direction.
 constexpr std::size_t beamWidth = 300;
 constexpr std::size_t beamWordsPerLength = 4;
 constexpr std::size_t beamKeys = 10;
@@ -26,10 +29,11 @@ constexpr std::size_t beamKeys = 10;
 // the list lacks (a name, a rare word) must not end every reading.
 constexpr int beamSkippedLetterCost = 45;
 
-// The keys of the cheapest readings that cover the whole text, cheapest first, distinct,
-// each a full key: cipher letters the readings leave open, and those not in the text, get
-// the remaining plain letters. fixed holds a plain letter per cipher letter, or freeLetter.
-// Stops early, with what it has, when stop() says so.
+// The keys of the cheapest readings that cover the whole text, distinct and cheapest first
+// for each direction (from the start, then from the end), each a full key: cipher letters the
+// readings leave open, and those not in the text, get the remaining plain letters. fixed holds a
+// plain letter per cipher letter, or freeLetter. Stops early, with what it has, when stop() says
+// so.
 std::vector<Key> wordBeamKeys(const LanguageModel& model, const CipherLayout& layout,
                               const std::array<int, model::alphabetSize>& fixed,
                               const std::function<bool()>& stop);

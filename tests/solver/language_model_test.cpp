@@ -1,6 +1,10 @@
 // The model's look-up of prefixes: every prefix of every listed word is found, whatever its
-// length, and letters that begin no listed word are not.
+// length, and letters that begin no listed word are not. The best pair bonuses of a word,
+// which bound what any pair it begins or ends can add, are never exceeded.
 #include "solver/language_model.h"
+
+#include "solver/model/model_data.h"
+#include "solver/random.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,36 @@ TEST(Prefixes, EveryPrefixOfEveryListedWordIsFoundAndNoOther) {
     }
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(misjudged, 0);
+}
+
+// Every listed pair, pairs with a word unknown to the pairs or none at all, and random
+// pairs the model mostly does not list (which cost the first word's backoff).
+TEST(PairBonuses, NoPairAddsMoreThanTheBestBonusOfEitherWord) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    std::vector<std::pair<int, int>> pairs;
+    for (int pair = 0; pair < solver::model::pairCount; ++pair) {
+        pairs.emplace_back(
+            static_cast<int>(solver::model::pairKeys[pair] / solver::model::pairKeyBase),
+            static_cast<int>(solver::model::pairKeys[pair] % solver::model::pairKeyBase));
+    }
+    solver::Random random(7);
+    const auto words = static_cast<std::uint32_t>(model.listSize());
+    for (int i = 0; i < 200000; ++i) {
+        const int first = static_cast<int>(random.below(words));
+        pairs.emplace_back(first, static_cast<int>(random.below(words)));
+        pairs.emplace_back(first, solver::notAWord);
+        pairs.emplace_back(solver::notAWord, first);
+    }
+    int exceeded = 0;
+    for (const auto& [first, second] : pairs) {
+        const int bonus = model.pairBonus(first, second);
+        if (bonus > model.bestPairBonus(first) || bonus > model.bestPairBonusBefore(second)) {
+            if (++exceeded <= 5) {
+                ADD_FAILURE() << "pair " << first << " " << second << " adds " << bonus;
+            }
+        }
+    }
+    EXPECT_EQ(exceeded, 0);
 }
 
 } // namespace

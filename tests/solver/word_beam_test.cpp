@@ -1,7 +1,7 @@
 // The keys of an undivided text's readings built word by word: a text of common words is
-// read right by the first key, a word the list lacks does not end the reading, the fixed
-// letters steer the readings and hold in every key, every key is a whole permutation, and
-// a stop at once gives no key.
+// read right by the first key, one whose first words mislead is read right from its end,
+// a word the list lacks does not end the reading, the fixed letters steer the readings and
+// hold in every key, every key is a whole permutation, and a stop at once gives no key.
 #include "solver/word_beam.h"
 
 #include "solver/cipher_layout.h"
@@ -59,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, WordBeam,
     ::testing::Values("youknowenoughofhimtodojusticetohissolidworth",
                       "ishouldnotlikeamanwhoissosoondiscomposedbyahotmorning"));
+
+// Read from its start, this text's cheapest first words lead astray ("away from", "i with
+// you may"); read from its end, it is read right.
+TEST(WordBeamKeys, ReadFromTheEndTooWhereTheFirstWordsMislead) {
+    const std::string plain = "iwishyoumaynotbefatiguedbysomuchexercise";
+    const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
+    const std::vector<solver::Key> keys = beamKeys(layout, noneFixed());
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const solver::Key& key) {
+        return readingUnder(layout, key) == plain;
+    }));
+}
 
 // A word the list lacks (qzxj) ends no reading: its letters are passed over or read as some
 // listed word, and the words after it are still read.
