@@ -148,14 +148,14 @@ void prune(std::vector<Partial>& partials, std::size_t width) {
     partials.resize(kept);
 }
 
-// The partial readings that end at each place of the text, pruned as they grow: from the
-// text's start on, or from its end back (where a word is added before the words read, and
-// its pair is with the word after it).
+// The partial readings that have reached each place of the text, pruned as they grow: from
+// the text's start on, or from its end back (where a word is added before the words read,
+// and its pair is with the word after it).
 class Beam {
   public:
     Beam(const LanguageModel& model, const CipherLayout& layout, bool backward)
         : model_(model), letters_(layout.letters), backward_(backward),
-          ending_(letters_.size() + 1), bound_(letters_.size() + 1, INT_MAX) {
+          reached_(letters_.size() + 1), bound_(letters_.size() + 1, INT_MAX) {
         const std::size_t count = letters_.size();
         groups_.resize(count * (longest() + 1), nullptr);
         for (std::size_t start = 0; start < count; ++start) {
@@ -168,16 +168,16 @@ class Beam {
 
     std::vector<Partial> run(const Partial& start, const std::function<bool()>& stop) {
         const std::size_t count = letters_.size();
-        ending_[backward_ ? count : 0].push_back(start);
+        reached_[backward_ ? count : 0].push_back(start);
         for (std::size_t step = 0; step < count && !stop(); ++step) {
             const std::size_t place = backward_ ? count - step : step;
-            std::vector<Partial> here = std::move(ending_[place]);
+            std::vector<Partial> here = std::move(reached_[place]);
             prune(here, beamWidth);
             for (const Partial& partial : here) {
                 grow(partial, place);
             }
         }
-        std::vector<Partial> done = std::move(ending_[backward_ ? 0 : count]);
+        std::vector<Partial> done = std::move(reached_[backward_ ? 0 : count]);
         prune(done, beamKeys);
         return done;
     }
@@ -300,11 +300,14 @@ class Beam {
     }
 
     void add(std::size_t end, const Partial& partial) {
-        std::vector<Partial>& there = ending_[end];
+        std::vector<Partial>& there = reached_[end];
         if (partial.cost >= bound_[end]) {
             return;
         }
         there.push_back(partial);
+        // Pruned, the place keeps readings cheaper than the dearest it kept, even where
+        // fewer than beamWidth different keys were left: many readings that made one key
+        // mean the cheap keys there are few.
         if (there.size() >= pruneAt) {
             prune(there, beamWidth);
             bound_[end] = there.back().cost;
@@ -315,8 +318,8 @@ class Beam {
     const std::vector<std::uint8_t>& letters_;
     const bool backward_;                     // the readings grow from the text's end to its start
     std::vector<const PatternGroup*> groups_; // per start and length
-    std::vector<std::vector<Partial>> ending_;
-    std::vector<int> bound_; // a reading ending there must cost less to be kept
+    std::vector<std::vector<Partial>> reached_; // the partial readings that reached each place
+    std::vector<int> bound_; // a reading reaching there must cost less to be kept
 };
 
 } // namespace
