@@ -50,13 +50,13 @@ constexpr double splitAnnealTemperature = 50;
 std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<LocalBest>& keys);
 
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
-// with their split costs, those keysToClimb names climbed again and the best kicked, with
-// every better key the kicks and (for a short text) the anneals found, distinct and
-// cheapest first. The climbs end early when
-// the setup's time is up or it is cancelled, and then a Solved or Unconfirmed outcome
-// becomes TimeUp or Cancelled: the search's confirmation no longer holds for keys that
-// have not finished their climbs. The climbs shuffle pairs, and leave them in the order
-// they reached.
+// with their split costs, those keysToClimb names climbed again, and (for a text under
+// beamBelowLetters) the climbed keys of its readings built word by word; the best of all
+// is kicked, and every better key the kicks and (under annealedBelowLetters) the anneals
+// find is added; distinct and cheapest first. The climbs end early when the setup's time
+// is up or it is cancelled, and then a Solved or Unconfirmed outcome becomes TimeUp or
+// Cancelled: the search's confirmation no longer holds for keys that have not finished
+// their climbs. The climbs shuffle pairs, and leave them in the order they reached.
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
                    std::vector<LocalBest>& keys, Outcome& outcome);
 
