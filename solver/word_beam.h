@@ -23,7 +23,7 @@ namespace solver {
 // tries at most from each of them for each length, and how many of the readings that cover
 // the text become keys, in each direction.
 constexpr std::size_t beamWidth = 300;
-constexpr std::size_t beamWordsPerLength = 4;
+constexpr std::size_t beamWordsPerLength = 8;
 constexpr std::size_t beamKeys = 10;
 // A letter may be passed over, left to the climbs, at this cost (tenths of a nat): a word
 // the list lacks (a name, a rare word) must not end every reading.
