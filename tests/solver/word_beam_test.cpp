@@ -1,7 +1,8 @@
 // The keys of an undivided text's readings built word by word: a text of common words is
 // read right by the first key, one whose first words mislead is read right from its end,
-// a word the list lacks does not end the reading, the fixed letters steer the readings and
-// hold in every key, every key is a whole permutation, and a stop at once gives no key.
+// letters no listed words cover do not end the reading, the fixed letters steer the
+// readings and hold in every key, every key is a whole permutation, and a stop at once
+// gives no key.
 #include "solver/word_beam.h"
 
 #include "solver/cipher_layout.h"
@@ -71,10 +72,10 @@ TEST(WordBeamKeys, ReadFromTheEndTooWhereTheFirstWordsMislead) {
     }));
 }
 
-// A word the list lacks (qzxj) ends no reading: its letters are passed over or read as some
-// listed word, and the words after it are still read.
-TEST(WordBeamKeys, ReadPastAWordTheListLacks) {
-    const std::string plain = "iwillgotothetownwithqzxjtomorrow";
+// Letters that no listed words can stand for ("tthh", whose t and h the rest of the text
+// fixes) end no reading: they are passed over, and the words after them are still read.
+TEST(WordBeamKeys, ReadPastLettersNoListedWordsCover) {
+    const std::string plain = "iwillgotothetownwithtthhtomorrow";
     const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
     const std::vector<solver::Key> keys = beamKeys(layout, noneFixed());
     ASSERT_FALSE(keys.empty());
