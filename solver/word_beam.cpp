@@ -148,23 +148,33 @@ void prune(std::vector<Partial>& partials, std::size_t width) {
     partials.resize(kept);
 }
 
+constexpr std::size_t longestBeamWord = static_cast<std::size_t>(longestKnownWord);
+
+// For each start and length of a run of the text's letters, the group of listed words of
+// its letter pattern, or nullptr: the places where a word may stand.
+using PlaceGroups = std::vector<const PatternGroup*>;
+PlaceGroups placeGroups(const LanguageModel& model, const std::vector<std::uint8_t>& letters) {
+    const std::size_t count = letters.size();
+    PlaceGroups groups(count * (longestBeamWord + 1), nullptr);
+    for (std::size_t start = 0; start < count; ++start) {
+        for (std::size_t length = 1; length <= longestBeamWord && start + length <= count;
+             ++length) {
+            groups[start * (longestBeamWord + 1) + length] =
+                PatternIndex::get(model).find(patternOf(letters.data() + start, length));
+        }
+    }
+    return groups;
+}
+
 // The partial readings that have reached each place of the text, pruned as they grow: from
 // the text's start on, or from its end back (where a word is added before the words read,
 // and its pair is with the word after it).
 class Beam {
   public:
-    Beam(const LanguageModel& model, const CipherLayout& layout, bool backward)
-        : model_(model), letters_(layout.letters), backward_(backward),
-          reached_(letters_.size() + 1), bound_(letters_.size() + 1, INT_MAX) {
-        const std::size_t count = letters_.size();
-        groups_.resize(count * (longest() + 1), nullptr);
-        for (std::size_t start = 0; start < count; ++start) {
-            for (std::size_t length = 1; length <= longest() && start + length <= count; ++length) {
-                groups_[start * (longest() + 1) + length] =
-                    PatternIndex::get(model).find(patternOf(letters_.data() + start, length));
-            }
-        }
-    }
+    Beam(const LanguageModel& model, const CipherLayout& layout, const PlaceGroups& groups,
+         bool backward)
+        : model_(model), letters_(layout.letters), backward_(backward), groups_(groups),
+          reached_(letters_.size() + 1), bound_(letters_.size() + 1, INT_MAX) {}
 
     std::vector<Partial> run(const Partial& start, const std::function<bool()>& stop) {
         const std::size_t count = letters_.size();
@@ -183,7 +193,6 @@ class Beam {
     }
 
   private:
-    static constexpr std::size_t longest() { return static_cast<std::size_t>(longestKnownWord); }
     static constexpr std::size_t pruneAt = 4 * beamWidth;
 
     void grow(const Partial& partial, std::size_t place) {
@@ -192,9 +201,9 @@ class Beam {
         skipped.last = notAWord;
         add(backward_ ? place - 1 : place + 1, skipped);
         const std::size_t room = backward_ ? place : letters_.size() - place;
-        for (std::size_t length = 1; length <= longest() && length <= room; ++length) {
+        for (std::size_t length = 1; length <= longestBeamWord && length <= room; ++length) {
             const std::size_t start = backward_ ? place - length : place;
-            const PatternGroup* group = groups_[start * (longest() + 1) + length];
+            const PatternGroup* group = groups_[start * (longestBeamWord + 1) + length];
             if (group != nullptr) {
                 growByWords(partial, start, *group);
             }
@@ -316,8 +325,8 @@ class Beam {
 
     const LanguageModel& model_;
     const std::vector<std::uint8_t>& letters_;
-    const bool backward_;                     // the readings grow from the text's end to its start
-    std::vector<const PatternGroup*> groups_; // per start and length
+    const bool backward_; // the readings grow from the text's end to its start
+    const PlaceGroups& groups_;
     std::vector<std::vector<Partial>> reached_; // the partial readings that reached each place
     std::vector<int> bound_; // a reading reaching there must cost less to be kept
 };
@@ -335,16 +344,19 @@ std::vector<Key> wordBeamKeys(const LanguageModel& model, const CipherLayout& la
             start.used |= 1u << fixed[c];
         }
     }
-    std::vector<Key> keys;
-    std::vector<Partial> readings = Beam(model, layout, false).run(start, stop);
-    const std::vector<Partial> backward = Beam(model, layout, true).run(start, stop);
+    const PlaceGroups groups = placeGroups(model, layout.letters);
+    std::vector<Partial> readings = Beam(model, layout, groups, false).run(start, stop);
+    const std::vector<Partial> backward = Beam(model, layout, groups, true).run(start, stop);
     readings.insert(readings.end(), backward.begin(), backward.end());
+    const std::vector<int> cipherOrder = lettersByCount(layout);
+    const std::vector<int> plainOrder = lettersCommonestFirst();
+    std::vector<Key> keys;
     for (const Partial& reading : readings) {
         std::array<int, model::alphabetSize> wished;
         for (std::size_t c = 0; c < model::alphabetSize; ++c) {
             wished[c] = reading.plainOf[c];
         }
-        const Key key = fillKey(fixed, wished, lettersByCount(layout), lettersCommonestFirst());
+        const Key key = fillKey(fixed, wished, cipherOrder, plainOrder);
         if (std::none_of(keys.begin(), keys.end(),
                          [&](const Key& known) { return sameReading(layout, known, key); })) {
             keys.push_back(key);
