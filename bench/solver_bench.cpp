@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -230,6 +231,14 @@ std::string doubtRows(const Quotation& q, const std::string& text, const std::ar
     const solver::CipherLayout layout = solver::layoutCipher(text);
     const solver::Key given = readingKey(key);
     const int unknown = unknownWords(layout, given, undivided);
+    // The nearest of the search's other readings that change more letters than a swap.
+    const std::optional<double> nearest =
+        solver::nearestSearchedMargin(text, key, undivided, result.alternatives);
+    char searchedText[32] = "inf";
+    if (nearest) {
+        std::snprintf(searchedText, sizeof searchedText, "%.1f", *nearest);
+    }
+    const std::string searched = searchedText;
     std::string rows;
     for (const solver::DoubtCandidate& candidate :
          solver::doubtCandidates(text, key, {}, undivided)) {
@@ -240,12 +249,12 @@ std::string doubtRows(const Quotation& q, const std::string& text, const std::ar
         char line[256];
         std::snprintf(
             line, sizeof line,
-            "%s\t%d\t%d\t%d\t%c\t%d\t%d\t%d\t%d\t%.1f\t%d\t%d\t%d\t%d\t%c\t%c\t%d\t%s\t%d\n",
+            "%s\t%d\t%d\t%d\t%c\t%d\t%d\t%d\t%d\t%.1f\t%d\t%d\t%d\t%d\t%c\t%c\t%d\t%s\t%d\t%s\n",
             undivided ? "undivided" : "divided", q.id, q.letters, wrongLetters > 0,
             static_cast<char>('A' + c), key[c] != truth, 'a' + candidate.key[c] == truth,
             candidate.seen, candidate.changed, candidate.margin, before.words, before.known,
             after.words, after.known, key[c], 'a' + candidate.key[c], result.restarts,
-            outcomeName(result.outcome), unknown);
+            outcomeName(result.outcome), unknown, searched.c_str());
         rows += line;
     }
     return rows;
@@ -264,7 +273,7 @@ Run solveOne(const Quotation& q, Form form, int timeLimitMs, std::uint64_t seed,
     std::vector<solver::DoubtfulLetter> doubts;
     if (!result.readings.empty()) {
         doubts = solver::doubtfulLetters(request.text, result.readings.front().key, request.fixed,
-                                         result.undivided);
+                                         result.undivided, result.alternatives);
     }
     const auto stop = std::chrono::steady_clock::now();
     Run run;
@@ -496,7 +505,7 @@ int main(int argc, char** argv) {
         }
         featuresFile << "form\tid\tletters\ttext_wrong\tcipher\tletter_wrong\talt_true\tseen"
                         "\tchanged\tmargin\twords\tknown\talt_words\talt_"
-                        "known\tgiven\talternative\trestarts\toutcome\tunknown\n";
+                        "known\tgiven\talternative\trestarts\toutcome\tunknown\tsearched\n";
     }
     for (const Form form : {Form::Aristocrat, Form::Patristocrat}) {
         const bool wanted =

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <optional>
 
 namespace solver {
 
@@ -163,6 +164,89 @@ nearestReadings(const LanguageModel& model, const CipherLayout& layout, const Ke
     return nearest;
 }
 
+// The text's cipher letters that fixed pins, with their plain letters; freeLetter elsewhere.
+std::array<int, model::alphabetSize>
+pinnedLetters(const CipherLayout& layout, const std::array<char, model::alphabetSize>& fixed) {
+    std::array<int, model::alphabetSize> pinned;
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
+        const int plain = letterIndex(fixed[c]);
+        pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
+    }
+    return pinned;
+}
+
+// How many letters of the text an alternative changes more than a swap can: a swap changes
+// two cipher letters, or one that takes a plain letter the reading does not use.
+constexpr int lettersOneSwapChanges = 2;
+
+// The text's cipher letters that the other key reads differently.
+std::vector<std::size_t> changedLetters(const CipherLayout& layout, const Key& reading,
+                                        const Key& other) {
+    std::vector<std::size_t> changed;
+    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
+        if (layout.present[c] && other[c] != reading[c]) {
+            changed.push_back(c);
+        }
+    }
+    return changed;
+}
+
+// The word with the first occurrence of cipher letter c, as key reads it.
+std::string wordWith(const std::string& text, const CipherLayout& layout, const Key& key,
+                     std::size_t c, bool undivided) {
+    return undivided ? undividedWordWith(LanguageModel::get(), layout, key, static_cast<int>(c))
+                     : dividedWordWith(text, key, static_cast<int>(c));
+}
+
+// Adds the doubt, or keeps the nearer one when its letter has one already.
+void addDoubt(std::vector<DoubtfulLetter>& doubts, const DoubtfulLetter& doubt) {
+    for (DoubtfulLetter& known : doubts) {
+        if (known.cipher == doubt.cipher) {
+            if (doubt.margin < known.margin) {
+                known = doubt;
+            }
+            return;
+        }
+    }
+    doubts.push_back(doubt);
+}
+
+// How much less likely (in nats) the other reading is than the reading, when it changes more
+// letters than a swap can; nothing when it does not.
+std::optional<double> searchedMargin(const LanguageModel& model, const CipherLayout& layout,
+                                     const Key& reading, int baseCost, const Key& other,
+                                     bool undivided) {
+    if (changedLetters(layout, reading, other).size() <= lettersOneSwapChanges) {
+        return std::nullopt;
+    }
+    return (readingCost(model, layout, other, undivided) - baseCost) / costPerNat;
+}
+
+// The doubts of the letters that the search's other readings change, more than a swap can,
+// where such a reading comes within searchedDoubtMargin.
+void addSearchedDoubts(const std::string& text, const CipherLayout& layout, const Key& reading,
+                       const std::array<int, model::alphabetSize>& pinned, bool undivided,
+                       const std::vector<Reading>& alternatives,
+                       std::vector<DoubtfulLetter>& doubts) {
+    const LanguageModel& model = LanguageModel::get();
+    const int base = readingCost(model, layout, reading, undivided);
+    for (const Reading& alternative : alternatives) {
+        const Key other = fullKey(alternative.key);
+        const std::optional<double> margin =
+            searchedMargin(model, layout, reading, base, other, undivided);
+        if (!margin || *margin >= searchedDoubtMargin) {
+            continue;
+        }
+        for (const std::size_t c : changedLetters(layout, reading, other)) {
+            if (pinned[c] == freeLetter) {
+                addDoubt(doubts, {static_cast<char>('A' + c), static_cast<char>('a' + reading[c]),
+                                  static_cast<char>('a' + other[c]),
+                                  wordWith(text, layout, other, c, undivided), *margin});
+            }
+        }
+    }
+}
+
 // How often each cipher letter occurs in the text.
 std::array<int, model::alphabetSize> letterCounts(const CipherLayout& layout) {
     std::array<int, model::alphabetSize> counts{};
@@ -181,11 +265,7 @@ std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
     const CipherLayout layout = layoutCipher(text);
     const LanguageModel& model = LanguageModel::get();
     const Key reading = fullKey(key);
-    std::array<int, model::alphabetSize> pinned;
-    for (std::size_t c = 0; c < model::alphabetSize; ++c) {
-        const int plain = letterIndex(fixed[c]);
-        pinned[c] = plain >= 0 && layout.present[c] ? plain : freeLetter;
-    }
+    const std::array<int, model::alphabetSize> pinned = pinnedLetters(layout, fixed);
     const std::array<Nearest, model::alphabetSize> nearest = nearestReadings(
         model, layout, reading, swapsToScore(model, layout, reading, pinned, undivided), undivided);
     const std::array<int, model::alphabetSize> counts = letterCounts(layout);
@@ -209,6 +289,25 @@ std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
     return candidates;
 }
 
+std::optional<double> nearestSearchedMargin(const std::string& text,
+                                            const std::array<char, model::alphabetSize>& key,
+                                            bool undivided,
+                                            const std::vector<Reading>& alternatives) {
+    const LanguageModel& model = LanguageModel::get();
+    const CipherLayout layout = layoutCipher(text);
+    const Key reading = fullKey(key);
+    const int base = readingCost(model, layout, reading, undivided);
+    std::optional<double> nearest;
+    for (const Reading& alternative : alternatives) {
+        const std::optional<double> margin =
+            searchedMargin(model, layout, reading, base, fullKey(alternative.key), undivided);
+        if (margin && (!nearest || *margin < *nearest)) {
+            nearest = margin;
+        }
+    }
+    return nearest;
+}
+
 bool isDoubtful(const DoubtCandidate& candidate, bool undivided) {
     return candidate.margin < (undivided ? undividedDoubtMargin : dividedDoubtMargin);
 }
@@ -216,25 +315,22 @@ bool isDoubtful(const DoubtCandidate& candidate, bool undivided) {
 std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
                                             const std::array<char, model::alphabetSize>& key,
                                             const std::array<char, model::alphabetSize>& fixed,
-                                            bool undivided) {
+                                            bool undivided,
+                                            const std::vector<Reading>& alternatives) {
     const Key reading = fullKey(key);
     const CipherLayout layout = layoutCipher(text);
     std::vector<DoubtfulLetter> doubts;
     for (const DoubtCandidate& candidate : doubtCandidates(text, key, fixed, undivided)) {
-        if (!isDoubtful(candidate, undivided)) {
-            continue;
+        if (isDoubtful(candidate, undivided)) {
+            const std::size_t c = candidate.cipher;
+            addDoubt(doubts,
+                     {static_cast<char>('A' + c), static_cast<char>('a' + reading[c]),
+                      static_cast<char>('a' + candidate.key[c]),
+                      wordWith(text, layout, candidate.key, c, undivided), candidate.margin});
         }
-        const std::size_t c = candidate.cipher;
-        DoubtfulLetter doubt;
-        doubt.cipher = static_cast<char>('A' + c);
-        doubt.given = static_cast<char>('a' + reading[c]);
-        doubt.alternative = static_cast<char>('a' + candidate.key[c]);
-        doubt.word = undivided ? undividedWordWith(LanguageModel::get(), layout, candidate.key,
-                                                   static_cast<int>(c))
-                               : dividedWordWith(text, candidate.key, static_cast<int>(c));
-        doubt.margin = candidate.margin;
-        doubts.push_back(doubt);
     }
+    addSearchedDoubts(text, layout, reading, pinnedLetters(layout, fixed), undivided, alternatives,
+                      doubts);
     std::stable_sort(
         doubts.begin(), doubts.end(),
         [](const DoubtfulLetter& a, const DoubtfulLetter& b) { return a.margin < b.margin; });

@@ -8,6 +8,11 @@
 //   the text is undivided). A cipher letter of the text is doubtful when such a reading that
 //   changes it scores within the margin of the given reading (dividedDoubtMargin or
 //   undividedDoubtMargin), or better.
+// - The search's other readings (Result::alternatives) that change more than two of the
+//   text's cipher letters, more than one swap can, are scored the same way. Each letter such
+//   a reading changes is doubtful when it scores within searchedDoubtMargin of the given
+//   reading, or better: the search came near to reading the text another way in several
+//   letters at once ("among" for "agony"), which no single swap shows.
 // - Fixed letters (the caller's pins) are never doubtful and never change in a swap.
 // - Each doubtful letter is named once, with its nearest alternative and a word of the text
 //   as that alternative reads it (the first word the letter is in); the closest doubts come
@@ -18,8 +23,10 @@
 
 #include "model/letters.h"
 #include "solver/reading_cost.h"
+#include "solver/solve.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,9 @@ namespace solver {
 // readings of short texts.
 constexpr double dividedDoubtMargin = 4.0;
 constexpr double undividedDoubtMargin = 5.0;
+// The same for another reading the search reached that changes more letters than a swap: few
+// right readings have one so near, so its margin is wider than a swap's.
+constexpr double searchedDoubtMargin = 6.0;
 constexpr std::size_t mostDoubts = 4;
 
 // One cipher letter's nearest other reading: the likeliest reading one swap away that
@@ -50,6 +60,13 @@ std::vector<DoubtCandidate> doubtCandidates(const std::string& text,
                                             const std::array<char, model::alphabetSize>& fixed,
                                             bool undivided);
 
+// How much less likely (in nats) the nearest of the alternatives that change more letters
+// than a swap can is than the reading key; nothing when none does.
+std::optional<double> nearestSearchedMargin(const std::string& text,
+                                            const std::array<char, model::alphabetSize>& key,
+                                            bool undivided,
+                                            const std::vector<Reading>& alternatives);
+
 // Whether the candidate's letter is doubtful.
 bool isDoubtful(const DoubtCandidate& candidate, bool undivided);
 
@@ -61,10 +78,13 @@ struct DoubtfulLetter {
     double margin = 0;    // how much less likely that reading is, in nats (negative: likelier)
 };
 
+// The doubtful letters of the reading key, alternatives being the other readings the search
+// reached (none when the key was not searched for).
 std::vector<DoubtfulLetter> doubtfulLetters(const std::string& text,
                                             const std::array<char, model::alphabetSize>& key,
                                             const std::array<char, model::alphabetSize>& fixed,
-                                            bool undivided);
+                                            bool undivided,
+                                            const std::vector<Reading>& alternatives);
 
 // "K=k (or v: lively); B=b (or f: fall)", for the unsure: line of a reading.
 std::string doubtsText(const std::vector<DoubtfulLetter>& doubts);

@@ -123,6 +123,9 @@ Result solve(const Request& request) {
     if (result.undivided) {
         polishBySplit(setup, pairs, finals, result.outcome);
     }
+    for (std::size_t i = 1; i < finals.size() && i <= mostAlternatives; ++i) {
+        result.alternatives.push_back(readingOf(layout, finals[i]));
+    }
     if (request.top > 1) {
         addNearMisses(layout, pairs, result.undivided ? undividedCost : dividedCost, finals);
     }

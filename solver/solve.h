@@ -22,6 +22,10 @@
 //   words, from the restarts' keys or from readings of a short text built word by word. When
 //   the time limit or cancel cut the search short before any restart finished, there is no
 //   reading at all (TimeUp or Cancelled with no readings), never the untouched starting key.
+// - Result::alternatives are the other readings the climbs reached, whatever Request::top
+//   asks: the next cheapest after the best, at most mostAlternatives, none one swap from the
+//   best that no climb reached. They tell how near the search came to reading the text
+//   another way (see doubtful_letters.h).
 // - A reading's score is the log-probability of the reading under the model (natural log):
 //   higher is better, and only scores of one text compare.
 #pragma once
@@ -30,6 +34,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +63,9 @@ struct Reading {
     double score = 0;
 };
 
+// How many of the climbs' other readings a result keeps as its alternatives.
+constexpr std::size_t mostAlternatives = 8;
+
 enum class Outcome {
     Solved,      // the best key was found by several restarts
     Unconfirmed, // every restart ran and too few of them agreed: the readings are the best found
@@ -84,8 +92,9 @@ struct Result {
     Outcome outcome = Outcome::NoLetters;
     std::vector<Reading> readings; // best first, at most Request::top, all different
     std::vector<DroppedPair> dropped;
-    bool undivided = false; // the text was scored as having no word divisions
-    int restarts = 0;       // the restarts the result rests on
+    bool undivided = false;            // the text was scored as having no word divisions
+    int restarts = 0;                  // the restarts the result rests on
+    std::vector<Reading> alternatives; // the climbs' next readings after the best, cheapest first
 };
 
 Result solve(const Request& request);

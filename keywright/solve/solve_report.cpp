@@ -90,10 +90,10 @@ SolveReport reportSolve(const std::string& text, const std::string& shownName,
             report.readings += "\n";
         }
         // The best reading says where it may be wrong; the others are its alternatives.
-        const std::string unsure =
-            i == 0 ? solver::doubtsText(solver::doubtfulLetters(text, result.readings[i].key,
-                                                                options.fixed, result.undivided))
-                   : "";
+        const std::string unsure = i == 0 ? solver::doubtsText(solver::doubtfulLetters(
+                                                text, result.readings[i].key, options.fixed,
+                                                result.undivided, result.alternatives))
+                                          : "";
         report.readings += readingText(text, result.readings[i], result.undivided, options.top > 0,
                                        options.keyed, unsure);
     }

@@ -55,8 +55,8 @@ std::string markDoubts(WorkbenchState& state, const SolverOutcome& outcome,
             fixed[i] = outcome.keyAtStart[i] == noLetter ? 0 : outcome.keyAtStart[i];
         }
     }
-    const std::vector<solver::DoubtfulLetter> doubts =
-        solver::doubtfulLetters(outcome.text, choice.reading->key, fixed, result.undivided);
+    const std::vector<solver::DoubtfulLetter> doubts = solver::doubtfulLetters(
+        outcome.text, choice.reading->key, fixed, result.undivided, result.alternatives);
     state.doubtful = {};
     for (const solver::DoubtfulLetter& doubt : doubts) {
         state.doubtful[static_cast<std::size_t>(doubt.cipher - 'A')] = doubt.given;

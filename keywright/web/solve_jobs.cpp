@@ -41,8 +41,8 @@ model::KeyTable keyOfReading(const std::array<char, model::alphabetSize>& readin
 // for marking, and their line such as "K=k (or v: lively)" for the status.
 void markDoubts(const std::string& text, const solver::Result& result,
                 const std::array<char, model::alphabetSize>& fixed, RunView& done) {
-    const std::vector<solver::DoubtfulLetter> doubts =
-        solver::doubtfulLetters(text, result.readings[0].key, fixed, result.undivided);
+    const std::vector<solver::DoubtfulLetter> doubts = solver::doubtfulLetters(
+        text, result.readings[0].key, fixed, result.undivided, result.alternatives);
     for (const solver::DoubtfulLetter& doubt : doubts) {
         done.doubtful += doubt.cipher;
     }

@@ -69,7 +69,7 @@ TEST_P(DoubtfulLetters, NameTheLetterReadWrongAndTheWordOfItsAlternative) {
     const std::string cipher = encipher(c.plain);
     const std::string text = c.undivided ? testing_support::inGroupsOfFive(cipher) : cipher;
     const auto doubts =
-        solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {}, c.undivided);
+        solver::doubtfulLetters(text, keyReading(c.plain, c.truth, c.wrong), {}, c.undivided, {});
     const solver::DoubtfulLetter* doubt = doubtFor(doubts, cipherOf(c.truth));
     ASSERT_NE(doubt, nullptr) << solver::doubtsText(doubts);
     EXPECT_EQ(doubt->given, c.wrong);
@@ -96,7 +96,7 @@ TEST(DoubtfulLetters, ALongPlainReadingHasNone) {
         "it is a truth universally acknowledged, that a single man in possession of a good "
         "fortune, must be in want of a wife.";
     const auto doubts =
-        solver::doubtfulLetters(encipher(plain), keyReading(plain, 0, 0), {}, false);
+        solver::doubtfulLetters(encipher(plain), keyReading(plain, 0, 0), {}, false, {});
     EXPECT_TRUE(doubts.empty()) << solver::doubtsText(doubts);
 }
 
@@ -105,10 +105,108 @@ TEST(DoubtfulLetters, APinnedLetterIsNeverDoubtful) {
     const std::array<char, 26> key = keyReading(plain, 'b', 'w');
     std::array<char, 26> fixed{};
     fixed[static_cast<std::size_t>(cipherOf('b') - 'A')] = 'w';
-    EXPECT_NE(doubtFor(solver::doubtfulLetters(encipher(plain), key, {}, false), cipherOf('b')),
+    EXPECT_NE(doubtFor(solver::doubtfulLetters(encipher(plain), key, {}, false, {}), cipherOf('b')),
               nullptr);
-    EXPECT_EQ(doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false), cipherOf('b')),
-              nullptr);
+    EXPECT_EQ(
+        doubtFor(solver::doubtfulLetters(encipher(plain), key, fixed, false, {}), cipherOf('b')),
+        nullptr);
+}
+
+// "my aunt said the cook took a look at the book", and the reading that the letters b, l and
+// c read as l, c and b make of it, three letters at once: "the book took a cook at the look".
+constexpr const char* cooks = "my aunt said the cook took a look at the book";
+
+// A letter read as r reads as to[r - 'a'] where to names it.
+std::array<char, 26> keyReadingAs(const std::string& plain, const std::string& from,
+                                  const std::string& to) {
+    std::array<char, 26> key = keyReading(plain, 0, 0);
+    for (char& read : key) {
+        const std::size_t at = read == 0 ? std::string::npos : from.find(read);
+        if (at != std::string::npos) {
+            read = to[at];
+        }
+    }
+    return key;
+}
+
+solver::Reading readingOf(const std::array<char, 26>& key) {
+    solver::Reading reading;
+    reading.key = key;
+    return reading;
+}
+
+class SearchedReadings : public ::testing::TestWithParam<bool> {};
+
+// Another reading the search reached that changes three letters at once makes doubtful the
+// letter that no single swap does (the l of "look"), named as that reading has it; a letter
+// already doubtful keeps its nearer alternative, and a pinned letter stays sure.
+TEST_P(SearchedReadings, MakeDoubtfulTheLettersTheyChangeBeyondASwap) {
+    const bool undivided = GetParam();
+    const std::string cipher = encipher(cooks);
+    const std::string text = undivided ? testing_support::inGroupsOfFive(cipher) : cipher;
+    const std::array<char, 26> key = keyReading(cooks, 0, 0);
+    const std::vector<solver::Reading> searched = {readingOf(keyReadingAs(cooks, "blc", "lcb"))};
+    const auto alone = solver::doubtfulLetters(text, key, {}, undivided, {});
+    ASSERT_EQ(doubtFor(alone, cipherOf('l')), nullptr) << solver::doubtsText(alone);
+    const auto doubts = solver::doubtfulLetters(text, key, {}, undivided, searched);
+    const solver::DoubtfulLetter* look = doubtFor(doubts, cipherOf('l'));
+    ASSERT_NE(look, nullptr) << solver::doubtsText(doubts);
+    EXPECT_EQ(look->alternative, 'c');
+    EXPECT_EQ(look->word, "cook");
+    for (const char letter : {'b', 'c'}) {
+        const solver::DoubtfulLetter* swapped = doubtFor(alone, cipherOf(letter));
+        const solver::DoubtfulLetter* kept = doubtFor(doubts, cipherOf(letter));
+        ASSERT_NE(swapped, nullptr) << letter << ": one swap makes it doubtful";
+        ASSERT_NE(kept, nullptr) << letter;
+        EXPECT_EQ(kept->margin, swapped->margin) << letter << ": the nearer alternative";
+        EXPECT_LT(kept->margin, look->margin) << letter;
+    }
+    std::array<char, 26> fixed{};
+    fixed[static_cast<std::size_t>(cipherOf('l') - 'A')] = 'l';
+    const auto pinned = solver::doubtfulLetters(text, key, fixed, undivided, searched);
+    EXPECT_EQ(doubtFor(pinned, cipherOf('l')), nullptr) << solver::doubtsText(pinned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SearchedReadings, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "undivided" : "divided");
+                         });
+
+std::string doubtsOf(const std::string& text, const std::array<char, 26>& key,
+                     const std::vector<solver::Reading>& searched) {
+    return solver::doubtsText(solver::doubtfulLetters(text, key, {}, false, searched));
+}
+
+// A reading of the search far less likely adds no doubt ("the look took a book at the cook",
+// b, c and l read as c, l and b).
+TEST(SearchedReadings, FarLessLikelyAddNoDoubt) {
+    const std::string text = encipher(cooks);
+    const std::array<char, 26> key = keyReading(cooks, 0, 0);
+    EXPECT_EQ(doubtsOf(text, key, {readingOf(keyReadingAs(cooks, "bcl", "clb"))}),
+              doubtsOf(text, key, {}));
+}
+
+// A reading of the search one swap away is judged by the swaps' narrower margin alone: the
+// nearest swap of a letter that is not doubtful, though within the search's margin, adds no
+// doubt.
+TEST(SearchedReadings, OneSwapAwayAreJudgedAsSwaps) {
+    const std::string plain = "any man's death diminishes me; ask not for whom the bell tolls";
+    const std::string text = encipher(plain);
+    const std::array<char, 26> key = keyReading(plain, 0, 0);
+    const solver::DoubtCandidate* between = nullptr;
+    const auto candidates = solver::doubtCandidates(text, key, {}, false);
+    for (const solver::DoubtCandidate& candidate : candidates) {
+        if (!solver::isDoubtful(candidate, false) &&
+            candidate.margin < solver::searchedDoubtMargin) {
+            between = &candidate;
+        }
+    }
+    ASSERT_NE(between, nullptr) << "no swap between the two margins";
+    std::array<char, 26> swapped{};
+    for (std::size_t c = 0; c < 26; ++c) {
+        swapped[c] = key[c] == 0 ? 0 : static_cast<char>('a' + between->key[c]);
+    }
+    EXPECT_EQ(doubtsOf(text, key, {readingOf(swapped)}), doubtsOf(text, key, {}));
 }
 
 struct Margin {

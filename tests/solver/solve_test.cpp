@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <string>
@@ -233,6 +234,32 @@ TEST(Solve, TopReadingsAreDistinctAndBestFirst) {
         EXPECT_GE(result.readings[i - 1].score, result.readings[i].score);
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_NE(keyText(result.readings[i].key), keyText(result.readings[j].key));
+        }
+    }
+}
+
+// The alternatives are the climbs' next readings after the best whatever top asks: all
+// different from the best and from each other, cheapest first, and no more than kept.
+TEST(Solve, AlternativesAreTheClimbsNextReadingsWhateverTheTop) {
+    const std::string texts[] = {franklin, withoutSpaces(franklin)};
+    for (const std::string& text : texts) {
+        solver::Request request = requestFor(text);
+        const solver::Result one = solver::solve(request);
+        request.top = 5;
+        const solver::Result five = solver::solve(request);
+        ASSERT_FALSE(one.readings.empty()) << text;
+        ASSERT_FALSE(one.alternatives.empty()) << text << ": several climbs read it differently";
+        EXPECT_LE(one.alternatives.size(), solver::mostAlternatives);
+        ASSERT_EQ(one.alternatives.size(), five.alternatives.size()) << text;
+        double previous = one.readings[0].score;
+        std::vector<std::string> seen = {keyText(one.readings[0].key)};
+        for (std::size_t i = 0; i < one.alternatives.size(); ++i) {
+            const std::string key = keyText(one.alternatives[i].key);
+            EXPECT_EQ(key, keyText(five.alternatives[i].key)) << text;
+            EXPECT_LE(one.alternatives[i].score, previous) << text << ": cheapest first";
+            previous = one.alternatives[i].score;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << text << ": " << key;
+            seen.push_back(key);
         }
     }
 }
