@@ -14,7 +14,9 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
     const std::size_t letters = std::max<std::size_t>(1, layout.letters.size());
     const bool full = letters <= fullPolishLetters;
     const std::size_t first = full ? splitClimbs : 1;
-    const std::size_t ranked = full ? std::min(splitRankedClimbs, splitRankedLetters / letters) : 0;
+    const std::size_t ranked = letters < rankedBelowLetters
+                                   ? std::min(splitRankedClimbs, splitRankedLetters / letters)
+                                   : 0;
     const LanguageModel& model = LanguageModel::get();
     std::vector<bool> climbed(keys.size(), false);
     std::vector<std::pair<int, std::size_t>> others;

@@ -19,15 +19,17 @@ namespace solver {
 // about as long as on a text of that length.
 constexpr std::size_t splitClimbs = 3;
 // The search's order misleads on short texts, whose running-text letter costs rank many
-// wrong keys above the true one: of the other keys, those best by the split climb too, as
-// many as splitRankedLetters / letters (at most splitRankedClimbs), so that a short text,
-// whose search ends with many distinct keys, has more of them climbed.
+// wrong keys above the true one: of the other keys of a text under rankedBelowLetters,
+// those best by the split climb too, as many as splitRankedLetters / letters (at most
+// splitRankedClimbs), so that a short text, whose search ends with many distinct keys, has
+// more of them climbed. From rankedBelowLetters on, the search's own best keys are enough.
 constexpr std::size_t splitRankedClimbs = 30;
 constexpr std::size_t splitRankedLetters = 1500;
+constexpr std::size_t rankedBelowLetters = 100;
 constexpr int splitKicks = 12;
 // A text of manyKicksBelowLetters letters or more, whose best key the kicks seldom better,
 // gets splitKicksLonger (in proportion above fullPolishLetters, at least one).
-constexpr int splitKicksLonger = 6;
+constexpr int splitKicksLonger = 3;
 constexpr std::size_t manyKicksBelowLetters = 100;
 // A text of fewer than annealedBelowLetters letters (below), whose search most often ends
 // far from the true key, gets splitKicksShort.
@@ -46,7 +48,8 @@ constexpr int splitAnnealSteps = 4000;
 constexpr double splitAnnealTemperature = 50;
 
 // Which of keys (the search's distinct keys, cheapest first) climb by the split: the first
-// splitClimbs and the others best by the split, or only the first for a long text.
+// splitClimbs, and for a text under rankedBelowLetters the others best by the split; only
+// the first for a text over fullPolishLetters.
 std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<LocalBest>& keys);
 
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys

@@ -109,8 +109,9 @@ TEST(SplitPolish, AShortTextsKeyThatTheClimbsKeepIsAnnealedToTheTruth) {
         << readingUnder(layout, keys.front().key);
 }
 
-// The keys that climb again: the search's first few, and of the others those the split
-// scores best, as many as the text's length allows; a long text climbs only its first.
+// The keys that climb again: the search's first few, and for a short text, of the others,
+// those the split scores best, as many as its length allows; a long text climbs only its
+// first.
 struct ClimbCase {
     const char* what;
     int repeats; // copies of the text, one after another
@@ -145,7 +146,9 @@ TEST_P(KeysToClimb, AreTheFirstAndTheBestBySplit) {
     const bool full = letters <= solver::fullPolishLetters;
     const std::size_t first = full ? solver::splitClimbs : 1;
     const std::size_t ranked =
-        full ? std::min(solver::splitRankedClimbs, solver::splitRankedLetters / letters) : 0;
+        letters < solver::rankedBelowLetters
+            ? std::min(solver::splitRankedClimbs, solver::splitRankedLetters / letters)
+            : 0;
     ASSERT_LT(first + ranked, keyCount) << c.what << ": some key must stay as it is";
     for (std::size_t i = 0; i < first; ++i) {
         EXPECT_TRUE(climbed[i]) << c.what << ": key " << i;
@@ -172,6 +175,7 @@ TEST_P(KeysToClimb, AreTheFirstAndTheBestBySplit) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, KeysToClimb,
                          ::testing::Values(ClimbCase{"a short text", 1},
+                                           ClimbCase{"a text of 78 letters", 2},
                                            ClimbCase{"a text of 117 letters", 3},
                                            ClimbCase{"a text over the full polish's length", 8}));
 
