@@ -76,12 +76,10 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     const int kicks =
         std::max(1, static_cast<int>(kicksAtFull *
                                      std::min<std::size_t>(fullPolishLetters, letters) / letters));
-    std::vector<LocalBest> climbs; // the keys the climbs reached
     for (std::size_t i = 0; i < keys.size(); ++i) {
         scorer.reset(keys[i].key);
         if (climbed[i]) {
             climb(scorer, pairs, random, stop);
-            climbs.push_back({scorer.cost(), scorer.key()});
         }
         addDistinct(layout, polished, {scorer.cost(), scorer.key()});
     }
@@ -89,21 +87,10 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
         for (const Key& key : wordBeamKeys(LanguageModel::get(), layout, setup.fixed, stop)) {
             scorer.reset(key);
             climb(scorer, pairs, random, stop);
-            climbs.push_back({scorer.cost(), scorer.key()});
             addDistinct(layout, polished, {scorer.cost(), scorer.key()});
         }
     }
     sortByCost(polished);
-    // The kicks start from a key no single swap betters: the best by the split may be one of
-    // the search's keys that did not climb.
-    if (std::none_of(climbs.begin(), climbs.end(), [&](const LocalBest& reached) {
-            return sameReading(layout, reached.key, polished.front().key);
-        })) {
-        scorer.reset(polished.front().key);
-        climb(scorer, pairs, random, stop);
-        addDistinct(layout, polished, {scorer.cost(), scorer.key()});
-        sortByCost(polished);
-    }
     scorer.reset(polished.front().key);
     kickAndClimb(scorer, pairs, random, kicks, stop,
                  [&](const LocalBest& better) { addDistinct(layout, polished, better); });
