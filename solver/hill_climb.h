@@ -8,6 +8,7 @@
 #include "solver/local_best.h"
 #include "solver/random.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,66 @@ LocalBest kickAndClimb(Scorer& scorer, std::vector<std::pair<int, int>>& pairs, 
         }
     }
     return best;
+}
+
+// Tries every swap after the scorer's key was changed by one swap: the first that brings the
+// cost under `below` is made (true); else the key is left with that one swap (false).
+// Stops early, making none, when stop() says so (asked every few pairs).
+template <typename Scorer, typename Stop>
+bool makeBetteringSecondSwap(Scorer& scorer, const std::vector<std::pair<int, int>>& pairs,
+                             int below, Stop stop) {
+    std::size_t tried = 0;
+    for (const auto& [x, y] : pairs) {
+        if (scorer.costAfterSwap(x, y) < below) {
+            scorer.acceptSwap();
+            return true;
+        }
+        if (++tried % pairsBetweenStopChecks == 0 && stop()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// From a key no single swap betters: the `first` swaps that cost it least are each made in
+// turn and every swap is tried after each of them; the first two swaps that together cost
+// less than the key are kept, a climb follows, and the search goes on from the key reached,
+// until no two swaps better it or stop() says so. Three letters read in a cycle (each as
+// the next one's true letter) need two swaps at once, which no climb by single swaps makes
+// when each swap alone costs more. Returns whether it bettered the key.
+template <typename Scorer, typename Stop>
+bool climbByTwoSwaps(Scorer& scorer, std::vector<std::pair<int, int>>& pairs, Random& random,
+                     std::size_t first, Stop stop) {
+    bool bettered = false;
+    std::vector<std::pair<int, std::size_t>> costs(pairs.size());
+    for (bool again = true; again && !stop();) {
+        again = false;
+        const int before = scorer.cost();
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            costs[i] = {scorer.costAfterSwap(pairs[i].first, pairs[i].second), i};
+            if ((i + 1) % pairsBetweenStopChecks == 0 && stop()) {
+                return bettered;
+            }
+        }
+        const std::size_t tried = std::min(first, costs.size());
+        std::partial_sort(costs.begin(), costs.begin() + static_cast<std::ptrdiff_t>(tried),
+                          costs.end());
+        for (std::size_t t = 0; t < tried && !again && !stop(); ++t) {
+            const auto [x, y] = pairs[costs[t].second];
+            scorer.costAfterSwap(x, y);
+            scorer.acceptSwap();
+            again = makeBetteringSecondSwap(scorer, pairs, before, stop);
+            if (!again) {
+                scorer.costAfterSwap(x, y);
+                scorer.acceptSwap();
+            }
+        }
+        if (again) {
+            climb(scorer, pairs, random, stop);
+            bettered = true;
+        }
+    }
+    return bettered;
 }
 
 } // namespace solver

@@ -59,6 +59,19 @@ void annealBest(const CipherLayout& layout, SplitScorer& scorer,
     sortByCost(polished);
 }
 
+// Climbs the first of polished (distinct, cheapest first) by two swaps at once, adding
+// what it reaches; polished stays cheapest first.
+template <typename Stop>
+void climbBestByTwoSwaps(const CipherLayout& layout, SplitScorer& scorer,
+                         std::vector<std::pair<int, int>>& pairs, Random& random, Stop stop,
+                         std::vector<LocalBest>& polished) {
+    scorer.reset(polished.front().key);
+    if (climbByTwoSwaps(scorer, pairs, random, twoSwapFirsts, stop)) {
+        addDistinct(layout, polished, {scorer.cost(), scorer.key()});
+        sortByCost(polished);
+    }
+}
+
 } // namespace
 
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
@@ -97,6 +110,9 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     sortByCost(polished);
     if (letters < annealedBelowLetters) {
         annealBest(layout, scorer, pairs, random, stop, polished);
+    }
+    if (letters < twoSwapsBelowLetters) {
+        climbBestByTwoSwaps(layout, scorer, pairs, random, stop, polished);
     }
     keys = std::move(polished);
     if (cutShort(setup) && (outcome == Outcome::Solved || outcome == Outcome::Unconfirmed)) {

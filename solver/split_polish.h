@@ -46,6 +46,12 @@ constexpr std::size_t annealedBelowLetters = 60;
 constexpr std::size_t annealedKeys = 3;
 constexpr int splitAnnealSteps = 4000;
 constexpr double splitAnnealTemperature = 50;
+// A text of fewer than twoSwapsBelowLetters letters then has its best key climbed by two
+// swaps at once (climbByTwoSwaps), trying the twoSwapFirsts swaps that cost it least
+// first: a short text's search may end three letters in a cycle away from the true key,
+// where each single swap costs more.
+constexpr std::size_t twoSwapsBelowLetters = 100;
+constexpr std::size_t twoSwapFirsts = 8;
 
 // Which of keys (the search's distinct keys, cheapest first) climb by the split: the first
 // splitClimbs, and for a text under rankedBelowLetters the others best by the split; only
@@ -55,8 +61,9 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
 // with their split costs, those keysToClimb names climbed again, and (for a text under
 // beamBelowLetters) the climbed keys of its readings built word by word; the best of all
-// is kicked, and every better key the kicks and (under annealedBelowLetters) the anneals
-// find is added; distinct and cheapest first. The climbs end early when the setup's time
+// is kicked, and every better key the kicks, (under annealedBelowLetters) the anneals and
+// (under twoSwapsBelowLetters) the climb by two swaps find is added; distinct and cheapest
+// first. The climbs end early when the setup's time
 // is up or it is cancelled, and then a Solved or Unconfirmed outcome becomes TimeUp or
 // Cancelled: the search's confirmation no longer holds for keys that have not finished
 // their climbs. The climbs shuffle pairs, and leave them in the order they reached.
