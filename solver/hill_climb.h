@@ -88,8 +88,9 @@ bool makeBetteringSecondSwap(Scorer& scorer, const std::vector<std::pair<int, in
 // turn and every swap is tried after each of them; the first two swaps that together cost
 // less than the key are kept, a climb follows, and the search goes on from the key reached,
 // until no two swaps better it or stop() says so. Three letters read in a cycle (each as
-// the next one's true letter) need two swaps at once, which no climb by single swaps makes
-// when each swap alone costs more. Returns whether it bettered the key.
+// the next one's true letter), or two letters misread at once, need two swaps together,
+// which no climb by single swaps makes when each swap alone costs more. Returns whether it
+// bettered the key.
 template <typename Scorer, typename Stop>
 bool climbByTwoSwaps(Scorer& scorer, std::vector<std::pair<int, int>>& pairs, Random& random,
                      std::size_t first, Stop stop) {

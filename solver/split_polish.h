@@ -48,8 +48,8 @@ constexpr int splitAnnealSteps = 4000;
 constexpr double splitAnnealTemperature = 50;
 // A text of fewer than twoSwapsBelowLetters letters then has its best key climbed by two
 // swaps at once (climbByTwoSwaps), trying the twoSwapFirsts swaps that cost it least
-// first: a short text's search may end three letters in a cycle away from the true key,
-// where each single swap costs more.
+// first: a short text's search may end two swaps from the true key (three letters read in
+// a cycle, or two letters misread at once), where each single swap costs more.
 constexpr std::size_t twoSwapsBelowLetters = 100;
 constexpr std::size_t twoSwapFirsts = 8;
 
