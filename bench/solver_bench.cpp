@@ -191,7 +191,7 @@ WordsWith wordsWith(const solver::CipherLayout& layout, const solver::Key& key, 
         plain.push_back(key[letter]);
     }
     std::vector<int> starts;
-    solver::bestSplitCost(model, plain, &starts);
+    solver::pairedSplitCost(model, plain, &starts);
     for (std::size_t w = 0; w < starts.size(); ++w) {
         const std::size_t from = static_cast<std::size_t>(starts[w]);
         const std::size_t to =

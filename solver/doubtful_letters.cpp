@@ -102,7 +102,7 @@ std::string undividedWordWith(const LanguageModel& model, const CipherLayout& la
         plain.push_back(key[letter]);
     }
     std::vector<int> starts;
-    bestSplitCost(model, plain, &starts);
+    pairedSplitCost(model, plain, &starts);
     const auto first = std::find(layout.letters.begin(), layout.letters.end(), c);
     const int at = static_cast<int>(first - layout.letters.begin());
     std::string word;

@@ -1,7 +1,9 @@
 #include "solver/reading_cost.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 
 namespace solver {
 
@@ -86,6 +88,62 @@ class SpelledCosts {
 
 } // namespace
 
+namespace {
+
+// The costs of the words a split may take from `start`, each the cheapest of it listed,
+// spelled out as an unknown word or taken as a piece: into costs[1] to costs[longest]
+// (INT_MAX where there is none), and where indices is given, each one's listed index into
+// indices[1] to indices[longest] (notAWord where it is not listed).
+void wordsFrom(const LanguageModel& model, const SpelledCosts& spelled,
+               const std::vector<std::uint8_t>& plain, int start, int longest, int* costs,
+               int* indices) {
+    const std::uint8_t* letters = plain.data() + start;
+    const int longestSpelled = std::min(longestUnknownWord, longest);
+    spelled.fromStart(static_cast<std::size_t>(start), longestSpelled, costs);
+    for (int length = longestSpelled + 1; length <= longest; ++length) {
+        costs[length] = INT_MAX;
+    }
+    if (indices != nullptr) {
+        std::fill(indices + 1, indices + longest + 1, notAWord);
+    }
+    for (int length = 1; length <= 2 && length <= longest; ++length) {
+        const int piece = model.pieceCost(letters, length);
+        if (piece != notAWord) {
+            costs[length] = std::min(costs[length], piece + pieceInRunningTextCost);
+        }
+    }
+    // The letters from start grow one at a time while some listed word starts with them:
+    // their prefix hash and their word hash.
+    std::uint64_t prefix = LanguageModel::prefixStart();
+    std::uint32_t wordHash = LanguageModel::wordHashStart();
+    for (int length = 1; length <= longest; ++length) {
+        const std::uint8_t letter = letters[length - 1];
+        prefix = LanguageModel::nextPrefix(prefix, letter);
+        if (!model.isPrefix(prefix, letters, length)) {
+            break;
+        }
+        wordHash = LanguageModel::nextWordHash(wordHash, letter);
+        const int word = model.wordCost(wordHash, letters, length);
+        if (word != notAWord) {
+            costs[length] = std::min(costs[length], word);
+            if (indices != nullptr) {
+                indices[length] = model.wordIndex(wordHash, letters, length);
+            }
+        }
+    }
+}
+
+// The word starts of a split from where each place's last word starts.
+void startsFrom(const std::vector<int>& from, int n, std::vector<int>& wordStarts) {
+    wordStarts.clear();
+    for (int end = n; end > 0; end = from[static_cast<std::size_t>(end)]) {
+        wordStarts.push_back(from[static_cast<std::size_t>(end)]);
+    }
+    std::reverse(wordStarts.begin(), wordStarts.end());
+}
+
+} // namespace
+
 int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                   std::vector<int>* wordStarts) {
     const int n = static_cast<int>(plain.size());
@@ -93,41 +151,14 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
     std::vector<int> from(static_cast<std::size_t>(n) + 1, 0);
     const SpelledCosts spelled(model, plain);
     best[0] = 0;
+    int costs[longestKnownWord + 1];
     for (int start = 0; start < n; ++start) {
         const int here = best[static_cast<std::size_t>(start)];
         if (here == INT_MAX) {
             continue;
         }
-        const std::uint8_t* letters = plain.data() + start;
         const int longest = std::min(longestKnownWord, n - start);
-        const int longestSpelled = std::min(longestUnknownWord, longest);
-        int costs[longestKnownWord + 1];
-        spelled.fromStart(static_cast<std::size_t>(start), longestSpelled, costs);
-        for (int length = longestSpelled + 1; length <= longest; ++length) {
-            costs[length] = INT_MAX;
-        }
-        for (int length = 1; length <= 2 && length <= longest; ++length) {
-            const int piece = model.pieceCost(letters, length);
-            if (piece != notAWord) {
-                costs[length] = std::min(costs[length], piece + pieceInRunningTextCost);
-            }
-        }
-        // The letters from start grow one at a time while some listed word starts with
-        // them: their prefix hash and their word hash.
-        std::uint64_t prefix = LanguageModel::prefixStart();
-        std::uint32_t wordHash = LanguageModel::wordHashStart();
-        for (int length = 1; length <= longest; ++length) {
-            const std::uint8_t letter = letters[length - 1];
-            prefix = LanguageModel::nextPrefix(prefix, letter);
-            if (!model.isPrefix(prefix, letters, length)) {
-                break;
-            }
-            wordHash = LanguageModel::nextWordHash(wordHash, letter);
-            const int word = model.wordCost(wordHash, letters, length);
-            if (word != notAWord) {
-                costs[length] = std::min(costs[length], word);
-            }
-        }
+        wordsFrom(model, spelled, plain, start, longest, costs, nullptr);
         for (int length = 1; length <= longest; ++length) {
             const std::size_t end = static_cast<std::size_t>(start + length);
             if (costs[length] != INT_MAX && here + costs[length] < best[end]) {
@@ -137,13 +168,146 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
         }
     }
     if (wordStarts != nullptr) {
+        startsFrom(from, n, *wordStarts);
+    }
+    return best[static_cast<std::size_t>(n)];
+}
+
+namespace {
+
+// A split of the letters before a place, by the last word it ends with: its cost (less its
+// pairs' bonuses), that word's listed index (notAWord for an unknown word or a piece) and
+// its length.
+struct SplitEnding {
+    int cost = INT_MAX;
+    int index = notAWord;
+    int length = 0;
+};
+
+// The splits that can go on from a place, one for each listed word they may end with there
+// and one for all that end with a word the list lacks (none of which gives a pair bonus, so
+// only the cheapest matters). At the text's start, the empty split.
+void endingsAt(const std::vector<SplitEnding>& ends, int place, std::vector<SplitEnding>& out) {
+    out.clear();
+    if (place == 0) {
+        out.push_back({0, notAWord, 0});
+        return;
+    }
+    SplitEnding unlisted;
+    const std::size_t row = static_cast<std::size_t>(place) * (longestKnownWord + 1);
+    for (int length = 1; length <= std::min(place, longestKnownWord); ++length) {
+        const SplitEnding& e = ends[row + static_cast<std::size_t>(length)];
+        if (e.cost == INT_MAX) {
+            continue;
+        }
+        if (e.index != notAWord) {
+            out.push_back(e);
+        } else if (e.cost < unlisted.cost) {
+            unlisted = e;
+        }
+    }
+    if (unlisted.cost != INT_MAX) {
+        out.push_back(unlisted);
+    }
+}
+
+// The bonuses of the pairs lately asked for on this thread: a climb splits one text again
+// and again, and asks for the same pairs, which the model finds in a table far larger than
+// the processor's caches.
+class RecentPairs {
+  public:
+    int bonus(const LanguageModel& model, int first, int second) {
+        if (first == notAWord) {
+            return 0;
+        }
+        const std::uint32_t slot =
+            (static_cast<std::uint32_t>(first) * 2654435761u ^ static_cast<std::uint32_t>(second)) &
+            (slots - 1);
+        Entry& entry = entries_[slot];
+        if (entry.model != &model || entry.first != first || entry.second != second) {
+            entry = {&model, first, second, model.pairBonus(first, second)};
+        }
+        return entry.bonus;
+    }
+
+  private:
+    static constexpr std::uint32_t slots = 1u << 12;
+    struct Entry {
+        const LanguageModel* model = nullptr;
+        int first = notAWord;
+        int second = notAWord;
+        int bonus = 0;
+    };
+    std::array<Entry, slots> entries_{};
+};
+
+} // namespace
+
+int pairedSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
+                    std::vector<int>* wordStarts) {
+    thread_local RecentPairs recent;
+    const int n = static_cast<int>(plain.size());
+    constexpr std::size_t width = longestKnownWord + 1;
+    // ends[e * width + l]: the cheapest split of the first e letters whose last word has l
+    // letters, and the length of the word before that one (0: none) in `before`.
+    // Kept between calls on each thread: a climb asks for thousands of splits.
+    thread_local std::vector<SplitEnding> ends;
+    thread_local std::vector<int> before;
+    thread_local std::vector<SplitEnding> endings;
+    ends.assign((static_cast<std::size_t>(n) + 1) * width, SplitEnding{});
+    before.assign(ends.size(), 0);
+    const SpelledCosts spelled(model, plain);
+    int costs[longestKnownWord + 1];
+    int indices[longestKnownWord + 1];
+    for (int start = 0; start < n; ++start) {
+        endingsAt(ends, start, endings);
+        if (endings.empty()) {
+            continue;
+        }
+        const int longest = std::min(longestKnownWord, n - start);
+        wordsFrom(model, spelled, plain, start, longest, costs, indices);
+        for (int length = 1; length <= longest; ++length) {
+            if (costs[length] == INT_MAX) {
+                continue;
+            }
+            const std::size_t at =
+                static_cast<std::size_t>(start + length) * width + static_cast<std::size_t>(length);
+            for (const SplitEnding& e : endings) {
+                const int cost =
+                    e.cost + costs[length] - recent.bonus(model, e.index, indices[length]);
+                if (cost < ends[at].cost) {
+                    ends[at] = {cost, indices[length], length};
+                    before[at] = e.length;
+                }
+            }
+        }
+    }
+    if (n == 0) {
+        if (wordStarts != nullptr) {
+            wordStarts->clear();
+        }
+        return 0;
+    }
+    int length = 0;
+    const std::size_t last = static_cast<std::size_t>(n) * width;
+    for (int l = 1; l <= std::min(n, longestKnownWord); ++l) {
+        if (ends[last + static_cast<std::size_t>(l)].cost <
+            (length == 0 ? INT_MAX : ends[last + static_cast<std::size_t>(length)].cost)) {
+            length = l;
+        }
+    }
+    if (wordStarts != nullptr) {
         wordStarts->clear();
-        for (int end = n; end > 0; end = from[static_cast<std::size_t>(end)]) {
-            wordStarts->push_back(from[static_cast<std::size_t>(end)]);
+        for (int end = n, l = length; end > 0;) {
+            const int next =
+                before[static_cast<std::size_t>(end) * width + static_cast<std::size_t>(l)];
+            end -= l;
+            wordStarts->push_back(end);
+            l = next;
         }
         std::reverse(wordStarts->begin(), wordStarts->end());
     }
-    return best[static_cast<std::size_t>(n)];
+    return length == 0 ? INT_MAX : ends[last + static_cast<std::size_t>(length)].cost;
 }
 
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
@@ -197,14 +361,23 @@ int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_
     return bonuses;
 }
 
-} // namespace
-
-int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
+std::vector<std::uint8_t> plainLetters(const CipherLayout& layout, const Key& key) {
     std::vector<std::uint8_t> plain;
     plain.reserve(layout.letters.size());
     for (const std::uint8_t letter : layout.letters) {
         plain.push_back(key[letter]);
     }
+    return plain;
+}
+
+} // namespace
+
+int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
+    return pairedSplitCost(model, plainLetters(layout, key));
+}
+
+int wordSplitCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
+    const std::vector<std::uint8_t> plain = plainLetters(layout, key);
     std::vector<int> wordStarts;
     const int split = bestSplitCost(model, plain, &wordStarts);
     return split - pairBonusesOfSplit(model, plain, wordStarts);

@@ -43,13 +43,25 @@ constexpr int longestUnknownWord = 12;
 int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                   std::vector<int>* wordStarts = nullptr);
 
+// The cost of the same letters split into words the best way counting the pairs of words
+// of the split: the sum of the split's word costs less the bonuses of its pairs (as
+// LanguageModel::pairBonus gives them), the least of any split. A pair can decide between
+// splits ("would be the very thing" against "would beth everything"), which a split chosen by
+// its word costs alone never weighs. When wordStarts is given, it receives where each word
+// starts.
+int pairedSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
+                    std::vector<int>* wordStarts = nullptr);
+
 // The cost of a divided text: each word by plainWordCost, times its occurrences, less the
 // bonus of each pair of words that follow each other, times its occurrences.
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
 // The cost of an undivided text: its letters by the running-text letter sequences.
 int runningCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
-// The cost of an undivided text split into words the best way, less the bonuses of the
-// pairs of words in that split.
+// The cost of an undivided text: pairedSplitCost of its letters under the key.
 int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
+// A quicker cost of an undivided text, at least undividedCost: its letters split by their
+// word costs alone (bestSplitCost), less the bonuses of the pairs of words in that split.
+// The climbs of the split polish (SplitScorer) score by it.
+int wordSplitCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);
 
 } // namespace solver

@@ -32,7 +32,7 @@ std::string readingInWords(const std::string& text,
         }
     }
     std::vector<int> starts;
-    bestSplitCost(LanguageModel::get(), plain, &starts);
+    pairedSplitCost(LanguageModel::get(), plain, &starts);
 
     std::string words;
     std::size_t letters = 0;

@@ -2,6 +2,7 @@
 
 #include "solver/anneal.h"
 #include "solver/hill_climb.h"
+#include "solver/paired_split_scorer.h"
 #include "solver/random.h"
 #include "solver/split_scorer.h"
 #include "solver/word_beam.h"
@@ -24,7 +25,7 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
         if (i < first) {
             climbed[i] = true;
         } else if (ranked > 0) {
-            others.emplace_back(undividedCost(model, layout, keys[i].key), i);
+            others.emplace_back(wordSplitCost(model, layout, keys[i].key), i);
         }
     }
     const std::size_t taken = std::min(ranked, others.size());
@@ -72,6 +73,35 @@ void climbBestByTwoSwaps(const CipherLayout& layout, SplitScorer& scorer,
     }
 }
 
+// Scores every key of polished by undividedCost, which counts the pairs of words in
+// choosing the split, and for a text under pairedClimbBelowLetters climbs the first
+// pairedClimbs of them by it, adding what they reach; polished ends cheapest first by it.
+template <typename Stop>
+void climbByPairedSplit(const CipherLayout& layout, std::vector<std::pair<int, int>>& pairs,
+                        Random& random, Stop stop, std::vector<LocalBest>& polished) {
+    const LanguageModel& model = LanguageModel::get();
+    for (LocalBest& key : polished) {
+        key.cost = undividedCost(model, layout, key.key);
+    }
+    sortByCost(polished);
+    if (layout.letters.size() >= pairedClimbBelowLetters) {
+        return;
+    }
+    PairedSplitScorer scorer(model, layout);
+    const std::vector<LocalBest> starts(
+        polished.begin(),
+        polished.begin() + static_cast<std::ptrdiff_t>(std::min(pairedClimbs, polished.size())));
+    for (const LocalBest& start : starts) {
+        if (stop()) {
+            break;
+        }
+        scorer.reset(start.key);
+        climb(scorer, pairs, random, stop);
+        addDistinct(layout, polished, {scorer.cost(), scorer.key()});
+    }
+    sortByCost(polished);
+}
+
 } // namespace
 
 void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& pairs,
@@ -114,6 +144,7 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
     if (letters < twoSwapsBelowLetters) {
         climbBestByTwoSwaps(layout, scorer, pairs, random, stop, polished);
     }
+    climbByPairedSplit(layout, pairs, random, stop, polished);
     keys = std::move(polished);
     if (cutShort(setup) && (outcome == Outcome::Solved || outcome == Outcome::Unconfirmed)) {
         outcome = cancelled(setup) ? Outcome::Cancelled : Outcome::TimeUp;

@@ -52,6 +52,12 @@ constexpr double splitAnnealTemperature = 50;
 // a cycle, or two letters misread at once), where each single swap costs more.
 constexpr std::size_t twoSwapsBelowLetters = 100;
 constexpr std::size_t twoSwapFirsts = 8;
+// Last, every key is scored by undividedCost, whose split counts the pairs of its words,
+// and for a text of fewer than pairedClimbBelowLetters letters the best (pairedClimbs)
+// climbs by it too: the climbs before score by a split chosen by its words alone, which a
+// common pair may overturn ("would be the very thing", not "would beth everything").
+constexpr std::size_t pairedClimbBelowLetters = 150;
+constexpr std::size_t pairedClimbs = 1;
 
 // Which of keys (the search's distinct keys, cheapest first) climb by the split: the first
 // splitClimbs, and for a text under rankedBelowLetters the others best by the split; only
@@ -59,11 +65,12 @@ constexpr std::size_t twoSwapFirsts = 8;
 std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<LocalBest>& keys);
 
 // keys: the search's distinct keys, cheapest first (at least one). They become the same keys
-// with their split costs, those keysToClimb names climbed again, and (for a text under
+// with their undividedCost, those keysToClimb names climbed again, and (for a text under
 // beamBelowLetters) the climbed keys of its readings built word by word; the best of all
 // is kicked, and every better key the kicks, (under annealedBelowLetters) the anneals and
-// (under twoSwapsBelowLetters) the climb by two swaps find is added; distinct and cheapest
-// first. The climbs end early when the setup's time
+// (under twoSwapsBelowLetters) the climb by two swaps find is added, and (under
+// pairedClimbBelowLetters) what the climbs by undividedCost reach; distinct and cheapest
+// first by undividedCost. The climbs end early when the setup's time
 // is up or it is cancelled, and then a Solved or Unconfirmed outcome becomes TimeUp or
 // Cancelled: the search's confirmation no longer holds for keys that have not finished
 // their climbs. The climbs shuffle pairs, and leave them in the order they reached.

@@ -1,11 +1,11 @@
-// The cost of an undivided reading split into words the best way, kept up to date while a
-// climb swaps the plain letters of two cipher letters. The split's inputs are kept for every
-// place of the text: the letter costs of words spelled out (which depend only on the few
-// letters before each place), and the listed words and pieces that start at each place
-// with how many letters looking them up read. A swap looks up again only what reads one of
-// the letters it changes, then splits the text again from those kept costs, which takes no
-// look-up at all; the pairs of words of the split are then scored again. The costs equal
-// undividedCost's.
+// The quick cost of an undivided reading (wordSplitCost), split into words by their costs,
+// kept up to date while a climb swaps the plain letters of two cipher letters. The split's
+// inputs are kept for every place of the text: the letter costs of words spelled out (which
+// depend only on the few letters before each place), and the listed words and pieces that
+// start at each place with how many letters looking them up read. A swap looks up again
+// only what reads one of the letters it changes, then splits the text again from those
+// kept costs, which takes no look-up at all; the pairs of words of the split are then
+// scored again. The costs equal wordSplitCost's.
 #pragma once
 
 #include "model/letters.h"

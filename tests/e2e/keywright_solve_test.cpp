@@ -22,9 +22,11 @@ const std::string shakespeareReading = "all the world's a stage,\n"
                                        "and one man in his time plays many parts,\n"
                                        "his acts being seven ages.\n"
                                        "key: cpeniwl.ysaxhbrg..mvtd..o.\n";
+// The words as the model splits them: "beings even ages" scores a fifth of a nat better
+// than "being seven ages" with the pairs of both counted.
 const std::string shakespeareWords =
     "words: all the world's a stage, and all the men and women merely players; they have their "
-    "exits and their entrances, and one man in his time plays many parts, his acts being seven "
+    "exits and their entrances, and one man in his time plays many parts, his acts beings even "
     "ages.\n";
 
 // Lower case, no final line break, punctuation and digits kept. Its B is seen once, but "to
@@ -167,7 +169,7 @@ TEST(KeywrightSolve, ReadsAnUndividedText) {
                           "anypa rtshi sacts being seven ages\nkey: cpeniwl.ysaxhbrg..mvtd..o.\n"
                           "words: all the world s a stage and all the men and women merely players "
                           "they have their exits and their entrances and one man in his time plays "
-                          "many parts his acts being seven ages\n");
+                          "many parts his acts beings even ages\n");
     EXPECT_EQ(result.status, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,88 @@ INSTANTIATE_TEST_SUITE_P(Texts, SplitCost,
                                            "twasbrilligandtheslithytovesdidgyreandgimble",
                                            "thevorpalbladewentsnickersnack", "frabjous", "slithy",
                                            "borogoves", "zzyzx"));
+
+// The split that counts its pairs costs the least of every split's word costs less the
+// bonuses of its pairs of words, each word by its listed index (notAWord for one the list
+// lacks); the words it gives cost that much. Every split of each text is tried.
+class PairedSplit : public ::testing::TestWithParam<const char*> {};
+
+std::vector<std::uint8_t> lettersOf(const char* text) {
+    std::vector<std::uint8_t> plain;
+    for (const char* c = text; *c != '\0'; ++c) {
+        plain.push_back(static_cast<std::uint8_t>(*c - 'a'));
+    }
+    return plain;
+}
+
+// The cheapest of the splits of plain from `start` on, after a word of listed index
+// `before` (notAWord at the text's start).
+int cheapestPairedFrom(const solver::LanguageModel& model, const std::vector<std::uint8_t>& plain,
+                       int start, int before) {
+    const int n = static_cast<int>(plain.size());
+    if (start == n) {
+        return 0;
+    }
+    int cheapest = INT_MAX;
+    for (int end = start + 1; end <= n && end - start <= solver::longestKnownWord; ++end) {
+        const int word = cheapestReading(model, plain.data() + start, end - start);
+        if (word == INT_MAX) {
+            continue;
+        }
+        const int index = model.wordIndex(plain.data() + start, end - start);
+        const int rest = cheapestPairedFrom(model, plain, end, index);
+        if (rest != INT_MAX) {
+            cheapest = std::min(cheapest, word - model.pairBonus(before, index) + rest);
+        }
+    }
+    return cheapest;
+}
+
+TEST_P(PairedSplit, IsTheCheapestSplitWithItsPairs) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    const std::vector<std::uint8_t> plain = lettersOf(GetParam());
+    std::vector<int> starts;
+    const int cost = solver::pairedSplitCost(model, plain, &starts);
+    EXPECT_EQ(cost, cheapestPairedFrom(model, plain, 0, solver::notAWord));
+    ASSERT_FALSE(starts.empty());
+    ASSERT_EQ(starts.front(), 0);
+    int sum = 0;
+    int before = solver::notAWord;
+    for (std::size_t w = 0; w < starts.size(); ++w) {
+        const int end = w + 1 < starts.size() ? starts[w + 1] : static_cast<int>(plain.size());
+        const int length = end - starts[w];
+        ASSERT_GT(length, 0);
+        const int index = model.wordIndex(plain.data() + starts[w], length);
+        sum += cheapestReading(model, plain.data() + starts[w], length) -
+               model.pairBonus(before, index);
+        before = index;
+    }
+    EXPECT_EQ(cost, sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PairedSplit,
+                         ::testing::Values("a", "q", "s", "ll", "zzyzx", "itwasthebestoftimes",
+                                           "wouldbetheverything", "thexqzvjkwpcatsat",
+                                           "twasbrilligandthe", "ofthemanyandthefew",
+                                           // where a dearer split of the letters before a
+                                           // place goes on with a better pair
+                                           "hersbutherlove", "nastospendthat", "esentincomewas"));
+
+// A common pair decides the split where the words' costs alone choose another: "would be
+// the very thing", which the split by word costs reads "would beth everything".
+TEST(PairedSplit, APairCanDecideTheSplit) {
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    const std::vector<std::uint8_t> plain = lettersOf("wouldbetheverything");
+    std::vector<int> byWords;
+    solver::bestSplitCost(model, plain, &byWords);
+    EXPECT_EQ(byWords, (std::vector<int>{0, 5, 9}));
+    std::vector<int> paired;
+    const int cost = solver::pairedSplitCost(model, plain, &paired);
+    EXPECT_EQ(paired, (std::vector<int>{0, 5, 7, 10, 14}));
+    const solver::CipherLayout layout = solver::layoutCipher("wouldbetheverything");
+    EXPECT_EQ(solver::undividedCost(model, layout, identityKey()), cost);
+    EXPECT_LT(cost, solver::wordSplitCost(model, layout, identityKey()));
+}
 
 TEST(WordCost, KnownWordsAndPiecesBeatTheirSpelling) {
     const solver::LanguageModel& model = solver::LanguageModel::get();

@@ -109,6 +109,45 @@ TEST(SplitPolish, AShortTextsKeyThatTheClimbsKeepIsAnnealedToTheTruth) {
         << readingUnder(layout, keys.front().key);
 }
 
+// The split chosen by its words' costs scores "would be the jerk thing" better than "would
+// be the very thing" (which it splits "would beth everything"); the split that counts its
+// pairs ranks the true reading first, and the keys come back with its costs.
+TEST(SplitPolish, RanksTheKeysByTheSplitThatCountsItsPairs) {
+    // Austen's: long enough that neither the readings built word by word nor the anneals
+    // of short texts take part.
+    const solver::CipherLayout layout =
+        solver::layoutCipher("itdoesbothmasterandmanbeinginmourningassistedtheidea"
+                             "alowphaetonwithanicelittlepairofponieswouldbetheverything");
+    ASSERT_GE(layout.letters.size(), solver::annealedBelowLetters);
+    const solver::LanguageModel& model = solver::LanguageModel::get();
+    solver::Key jerk = identityKey();
+    std::swap(jerk[static_cast<std::size_t>('v' - 'a')], jerk[static_cast<std::size_t>('j' - 'a')]);
+    std::swap(jerk[static_cast<std::size_t>('y' - 'a')], jerk[static_cast<std::size_t>('k' - 'a')]);
+    const int jerkByWords = solver::wordSplitCost(model, layout, jerk);
+    const int trueByWords = solver::wordSplitCost(model, layout, identityKey());
+    ASSERT_LT(jerkByWords, trueByWords);
+    ASSERT_LT(solver::undividedCost(model, layout, identityKey()),
+              solver::undividedCost(model, layout, jerk));
+    // Every letter but v and y fixed: the climbs may read them as any letter the text lacks.
+    solver::SearchSetup setup;
+    setup.layout = &layout;
+    setup.undivided = true;
+    setup.fixed.fill(solver::freeLetter);
+    for (const char c : std::string("abcdefghilmnoprstuw")) {
+        setup.fixed[static_cast<std::size_t>(c - 'a')] = c - 'a';
+    }
+    std::vector<solver::LocalBest> keys{{jerkByWords, jerk}, {trueByWords, identityKey()}};
+    std::vector<std::pair<int, int>> pairs = solver::movablePairs(layout, setup.fixed);
+    solver::Outcome outcome = solver::Outcome::Solved;
+    solver::polishBySplit(setup, pairs, keys, outcome);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_TRUE(solver::sameReading(layout, keys.front().key, identityKey()))
+        << readingUnder(layout, keys.front().key);
+    for (const solver::LocalBest& key : keys) {
+        EXPECT_EQ(key.cost, solver::undividedCost(model, layout, key.key));
+    }
+}
+
 // The keys that climb again: the search's first few, and for a short text, of the others,
 // those the split scores best, as many as its length allows; a long text climbs only its
 // first.
@@ -161,7 +200,7 @@ TEST_P(KeysToClimb, AreTheFirstAndTheBestBySplit) {
     int worstClimbed = INT_MIN;
     int bestLeft = INT_MAX;
     for (std::size_t i = first; i < keys.size(); ++i) {
-        const int cost = solver::undividedCost(model, layout, keys[i].key);
+        const int cost = solver::wordSplitCost(model, layout, keys[i].key);
         if (climbed[i]) {
             worstClimbed = std::max(worstClimbed, cost);
         } else {

@@ -51,7 +51,7 @@ TEST_P(SplitScorerWalk, EveryCostEqualsTheSplitFromScratch) {
         const std::string text = textOf(random, length, c.randomLetters);
         const solver::CipherLayout layout = solver::layoutCipher(text);
         auto fromScratch = [&](const solver::Key& key) {
-            return solver::undividedCost(model, layout, key);
+            return solver::wordSplitCost(model, layout, key);
         };
         solver::Key key = solver_test::identityKey();
         // A key a few swaps from the text's own, so that the readings hold words.

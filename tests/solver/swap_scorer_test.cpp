@@ -1,7 +1,9 @@
 // The search's running costs: after any swaps, tried or made, each scorer's cost equals the
 // cost of its key scored from scratch (by words, by the running-text letter sequences, by
-// the best split into words). And the word pairs that cost counts: which words pair, and how
-// much a pair weighs against the words' own costs.
+// the split into words chosen by their costs, by the split that counts its pairs). And the word
+// pairs that cost counts: which words pair, and how much a pair weighs against the words' own
+// costs.
+#include "solver/paired_split_scorer.h"
 #include "solver/random.h"
 #include "solver/reading_cost.h"
 #include "solver/running_scorer.h"
@@ -31,11 +33,15 @@ struct ByLetterSequences {
 };
 struct BySplit {
     using Scorer = solver::SplitScorer;
+    static constexpr auto fromScratch = solver::wordSplitCost;
+};
+struct BySplitWithItsPairs {
+    using Scorer = solver::PairedSplitScorer;
     static constexpr auto fromScratch = solver::undividedCost;
 };
 
 template <typename Kind> class RunningCost : public ::testing::Test {};
-using Kinds = ::testing::Types<ByWords, ByLetterSequences, BySplit>;
+using Kinds = ::testing::Types<ByWords, ByLetterSequences, BySplit, BySplitWithItsPairs>;
 TYPED_TEST_SUITE(RunningCost, Kinds);
 
 TYPED_TEST(RunningCost, EqualsTheCostFromScratch) {
