@@ -211,6 +211,36 @@ void endingsAt(const std::vector<SplitEnding>& ends, int place, std::vector<Spli
     }
 }
 
+// The length of the last word of the cheapest split of all n letters in ends (0 for no
+// letters).
+int cheapestLastWord(const std::vector<SplitEnding>& ends, int n) {
+    const std::size_t last = static_cast<std::size_t>(n) * (longestKnownWord + 1);
+    int length = 0;
+    int cheapest = INT_MAX;
+    for (int l = 1; l <= std::min(n, longestKnownWord); ++l) {
+        if (ends[last + static_cast<std::size_t>(l)].cost < cheapest) {
+            cheapest = ends[last + static_cast<std::size_t>(l)].cost;
+            length = l;
+        }
+    }
+    return length;
+}
+
+// Where the words of the split of n letters whose last word has `length` letters start,
+// from the length of the word before each (in `before`, as ends holds the splits).
+void pairedWordStarts(const std::vector<int>& before, int n, int length,
+                      std::vector<int>& wordStarts) {
+    wordStarts.clear();
+    for (int end = n, l = length; end > 0 && l > 0;) {
+        const int next = before[static_cast<std::size_t>(end) * (longestKnownWord + 1) +
+                                static_cast<std::size_t>(l)];
+        end -= l;
+        wordStarts.push_back(end);
+        l = next;
+    }
+    std::reverse(wordStarts.begin(), wordStarts.end());
+}
+
 // The bonuses of the pairs lately asked for on this thread: a climb splits one text again
 // and again, and asks for the same pairs, which the model finds in a table far larger than
 // the processor's caches.
@@ -282,32 +312,14 @@ int pairedSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>&
             }
         }
     }
-    if (n == 0) {
-        if (wordStarts != nullptr) {
-            wordStarts->clear();
-        }
-        return 0;
-    }
-    int length = 0;
-    const std::size_t last = static_cast<std::size_t>(n) * width;
-    for (int l = 1; l <= std::min(n, longestKnownWord); ++l) {
-        if (ends[last + static_cast<std::size_t>(l)].cost <
-            (length == 0 ? INT_MAX : ends[last + static_cast<std::size_t>(length)].cost)) {
-            length = l;
-        }
-    }
+    const int length = cheapestLastWord(ends, n);
     if (wordStarts != nullptr) {
-        wordStarts->clear();
-        for (int end = n, l = length; end > 0;) {
-            const int next =
-                before[static_cast<std::size_t>(end) * width + static_cast<std::size_t>(l)];
-            end -= l;
-            wordStarts->push_back(end);
-            l = next;
-        }
-        std::reverse(wordStarts->begin(), wordStarts->end());
+        pairedWordStarts(before, n, length, *wordStarts);
     }
-    return length == 0 ? INT_MAX : ends[last + static_cast<std::size_t>(length)].cost;
+    if (length == 0) {
+        return n == 0 ? 0 : INT_MAX;
+    }
+    return ends[static_cast<std::size_t>(n) * width + static_cast<std::size_t>(length)].cost;
 }
 
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
