@@ -4,23 +4,15 @@
 
 namespace solver {
 
-int PairedSplitScorer::costOf(const Key& key) {
-    plain_.clear();
-    for (const std::uint8_t letter : layout_.letters) {
-        plain_.push_back(key[letter]);
-    }
-    return pairedSplitCost(model_, plain_);
-}
-
 void PairedSplitScorer::reset(const Key& key) {
     key_ = key;
-    cost_ = costOf(key_);
+    cost_ = undividedCost(model_, layout_, key_);
 }
 
 int PairedSplitScorer::costAfterSwap(int x, int y) {
     tried_ = key_;
     std::swap(tried_[static_cast<std::size_t>(x)], tried_[static_cast<std::size_t>(y)]);
-    triedCost_ = costOf(tried_);
+    triedCost_ = undividedCost(model_, layout_, tried_);
     return triedCost_;
 }
 

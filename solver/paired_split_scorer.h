@@ -7,9 +7,6 @@
 
 #include "solver/reading_cost.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace solver {
 
 class PairedSplitScorer {
@@ -26,15 +23,12 @@ class PairedSplitScorer {
     void acceptSwap();
 
   private:
-    int costOf(const Key& key);
-
     const LanguageModel& model_;
     const CipherLayout& layout_;
     Key key_{};
     int cost_ = 0;
     Key tried_{};
     int triedCost_ = 0;
-    std::vector<std::uint8_t> plain_;
 };
 
 } // namespace solver

@@ -31,6 +31,16 @@ std::string readingUnder(const solver::CipherLayout& layout, const solver::Key& 
     return reading;
 }
 
+// The keys as the polish leaves them, from the search's keys given, with every pair of the
+// letters the setup leaves free to swap.
+std::vector<solver::LocalBest> polished(const solver::SearchSetup& setup,
+                                        std::vector<solver::LocalBest> keys) {
+    std::vector<std::pair<int, int>> pairs = solver::movablePairs(*setup.layout, setup.fixed);
+    solver::Outcome outcome = solver::Outcome::Solved;
+    solver::polishBySplit(setup, pairs, keys, outcome);
+    return keys;
+}
+
 struct Case {
     const char* what;
     bool cancelled;
@@ -100,10 +110,7 @@ TEST(SplitPolish, AShortTextsKeyThatTheClimbsKeepIsAnnealedToTheTruth) {
         std::swap(stuck[static_cast<std::size_t>(x - 'a')],
                   stuck[static_cast<std::size_t>(y - 'a')]);
     }
-    std::vector<solver::LocalBest> keys{{0, stuck}};
-    std::vector<std::pair<int, int>> pairs = solver::movablePairs(layout, setup.fixed);
-    solver::Outcome outcome = solver::Outcome::Solved;
-    solver::polishBySplit(setup, pairs, keys, outcome);
+    const std::vector<solver::LocalBest> keys = polished(setup, {{0, stuck}});
     ASSERT_FALSE(keys.empty());
     EXPECT_TRUE(solver::sameReading(layout, keys.front().key, identityKey()))
         << readingUnder(layout, keys.front().key);
@@ -136,10 +143,8 @@ TEST(SplitPolish, RanksTheKeysByTheSplitThatCountsItsPairs) {
     for (const char c : std::string("abcdefghilmnoprstuw")) {
         setup.fixed[static_cast<std::size_t>(c - 'a')] = c - 'a';
     }
-    std::vector<solver::LocalBest> keys{{jerkByWords, jerk}, {trueByWords, identityKey()}};
-    std::vector<std::pair<int, int>> pairs = solver::movablePairs(layout, setup.fixed);
-    solver::Outcome outcome = solver::Outcome::Solved;
-    solver::polishBySplit(setup, pairs, keys, outcome);
+    const std::vector<solver::LocalBest> keys =
+        polished(setup, {{jerkByWords, jerk}, {trueByWords, identityKey()}});
     ASSERT_FALSE(keys.empty());
     EXPECT_TRUE(solver::sameReading(layout, keys.front().key, identityKey()))
         << readingUnder(layout, keys.front().key);
