@@ -33,11 +33,14 @@
 namespace solver {
 
 // How much less likely (in nats) a reading one swap away may be and still make the letters
-// it changes doubtful. An undivided text's wrong readings lie further from their nearest
-// other reading, so its margin is the wider; either, wider, would flag many more right
-// readings of short texts.
+// it changes doubtful. Each margin was chosen on texts kept apart from the test set: for
+// divided texts the one margin that flags at least 90% of the wrong readings and at most
+// 15% of the right ones; for undivided texts, where no margin does both (right readings of
+// short texts are often as near to another reading as wrong ones), the margin by which the
+// share of wrong readings flagged most exceeds the share of right ones. Either, wider, would
+// flag many more right readings of short texts.
 constexpr double dividedDoubtMargin = 4.0;
-constexpr double undividedDoubtMargin = 5.0;
+constexpr double undividedDoubtMargin = 4.0;
 // The same for another reading the search reached that changes more letters than a swap: few
 // right readings have one so near, so its margin is wider than a swap's.
 constexpr double searchedDoubtMargin = 6.0;

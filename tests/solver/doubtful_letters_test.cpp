@@ -219,7 +219,7 @@ struct Margin {
 class DoubtRule : public ::testing::TestWithParam<Margin> {};
 
 // A letter is doubtful when its nearest other reading is within the margin of its kind of
-// text, or likelier; an undivided text's margin is the wider.
+// text (4 nats for either kind), or likelier.
 TEST_P(DoubtRule, FlagsALetterWithinTheMarginOfItsKindOfText) {
     const Margin& c = GetParam();
     solver::DoubtCandidate candidate;
@@ -237,9 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Margin{"dividedAtTheMargin", false, 4.0, false},
                       Margin{"dividedFar", false, 12.0, false},
                       Margin{"undividedLikelier", true, -0.5, true},
-                      Margin{"undividedJustWithin", true, 4.9, true},
-                      Margin{"undividedAtTheMargin", true, 5.0, false},
-                      Margin{"dividedWithinTheUndividedMargin", false, 4.5, false}),
+                      Margin{"undividedJustWithin", true, 3.9, true},
+                      Margin{"undividedAtTheMargin", true, 4.0, false},
+                      Margin{"undividedFar", true, 4.5, false},
+                      Margin{"dividedJustBeyond", false, 4.5, false}),
     [](const ::testing::TestParamInfo<Margin>& info) { return std::string(info.param.name); });
 
 // Each letter of the text that is not pinned has one candidate, counting how often the letter
