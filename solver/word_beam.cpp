@@ -123,6 +123,8 @@ struct Partial {
     std::uint32_t used = 0;
     int cost = 0;
     int last = notAWord;
+    int ahead = 0; // what the key makes of the letters not read yet: see lookAhead
+    int rank() const { return cost + ahead; }
 };
 
 std::uint64_t keyHash(const Partial& partial) {
@@ -133,11 +135,11 @@ std::uint64_t keyHash(const Partial& partial) {
     return hash;
 }
 
-// Keeps the cheapest of partials that made different keys, at most `width` of them,
-// cheapest first.
+// Keeps the best ranked of partials that made different keys, at most `width` of them,
+// best first.
 void prune(std::vector<Partial>& partials, std::size_t width) {
     std::stable_sort(partials.begin(), partials.end(),
-                     [](const Partial& a, const Partial& b) { return a.cost < b.cost; });
+                     [](const Partial& a, const Partial& b) { return a.rank() < b.rank(); });
     std::unordered_set<std::uint64_t> seen;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < partials.size() && kept < width; ++i) {
@@ -199,7 +201,9 @@ class Beam {
         Partial skipped = partial;
         skipped.cost += beamSkippedLetterCost;
         skipped.last = notAWord;
-        add(backward_ ? place - 1 : place + 1, skipped);
+        const std::size_t next = backward_ ? place - 1 : place + 1;
+        skipped.ahead = lookAhead(skipped, next);
+        add(next, skipped);
         const std::size_t room = backward_ ? place : letters_.size() - place;
         for (std::size_t length = 1; length <= longestBeamWord && length <= room; ++length) {
             const std::size_t start = backward_ ? place - length : place;
@@ -278,6 +282,7 @@ class Beam {
             }
             longer.cost = cost;
             longer.last = word;
+            longer.ahead = lookAhead(longer, end);
             add(end, longer);
             ++taken;
         }
@@ -310,7 +315,7 @@ class Beam {
 
     void add(std::size_t end, const Partial& partial) {
         std::vector<Partial>& there = reached_[end];
-        if (partial.cost >= bound_[end]) {
+        if (partial.rank() >= bound_[end]) {
             return;
         }
         there.push_back(partial);
@@ -319,8 +324,31 @@ class Beam {
         // mean the cheap keys there are few.
         if (there.size() >= pruneAt) {
             prune(there, beamWidth);
-            bound_[end] = there.back().cost;
+            bound_[end] = there.back().rank();
         }
+    }
+
+    // What the key makes of the letters not read yet: each run of four letters there whose
+    // plain letters the key already gives costs this much more than common running text
+    // would, so a key that makes them unlike English is ranked down before the words reach
+    // them.
+    int lookAhead(const Partial& partial, std::size_t end) const {
+        const std::size_t count = letters_.size();
+        const std::size_t from = backward_ ? 0 : (end >= 3 ? end - 3 : 0);
+        const std::size_t to = backward_ ? std::min(count, end + 3) : count;
+        int total = 0;
+        int known = 0; // how many letters in a row up to here the key gives
+        for (std::size_t i = from; i < to; ++i) {
+            const std::int8_t plain = partial.plainOf[letters_[i]];
+            known = plain == openLetter ? 0 : known + 1;
+            if (known >= 4) {
+                const int cost = model_.runningCost(partial.plainOf[letters_[i - 3]],
+                                                    partial.plainOf[letters_[i - 2]],
+                                                    partial.plainOf[letters_[i - 1]], plain);
+                total += std::max(0, cost - beamCommonLetterCost);
+            }
+        }
+        return total * beamLookAheadWeight / 10;
     }
 
     const LanguageModel& model_;

@@ -4,8 +4,9 @@
 // follow the running-text letter costs, which rank many wrong keys of a short text above the
 // true one; a reading built from words goes straight to keys those climbs seldom reach. The
 // beam runs from the text's start to its end and from its end to its start: its pruning at
-// each place keeps the readings whose first words are cheapest, and first words that mislead
-// one way seldom mislead the other.
+// each place keeps the readings whose words so far are cheapest, counting what their keys
+// make of the letters not read yet, and first words that mislead one way seldom mislead the
+// other.
 #pragma once
 
 #include "model/letters.h"
@@ -28,6 +29,13 @@ constexpr std::size_t beamKeys = 10;
 // A letter may be passed over, left to the climbs, at this cost (tenths of a nat): a word
 // the list lacks (a name, a rare word) must not end every reading.
 constexpr int beamSkippedLetterCost = 45;
+// A reading is ranked by its words' cost and by what its key makes of the letters not read
+// yet: every four of them in a row whose plain letters the key gives add what the last of
+// them costs in running text above beamCommonLetterCost (tenths of a nat), times
+// beamLookAheadWeight tenths. Cheap first words whose key spells the rest unlike English
+// then give way to dearer true ones before the beam is full of them.
+constexpr int beamCommonLetterCost = 40;
+constexpr int beamLookAheadWeight = 10;
 
 // The keys of the cheapest readings that cover the whole text, distinct and cheapest first
 // for each direction (from the start, then from the end), each a full key: cipher letters the

@@ -72,6 +72,24 @@ TEST(WordBeamKeys, ReadFromTheEndTooWhereTheFirstWordsMislead) {
     }));
 }
 
+// The cheapest first words of these texts make keys under which the letters after them read
+// unlike English ("backt heref" for "deput yamal"); ranked by what their keys make of the
+// letters not read yet, such readings give way, and some key reads the text right.
+class WordBeamLookingAhead : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WordBeamLookingAhead, SomeKeyReadsTheTextRight) {
+    const std::string plain = GetParam();
+    const solver::CipherLayout layout = solver::layoutCipher(encipher(plain));
+    const std::vector<solver::Key> keys = beamKeys(layout, noneFixed());
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const solver::Key& key) {
+        return readingUnder(layout, key) == plain;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WordBeamLookingAhead,
+                         ::testing::Values("deputyamalerelativeofanofficeholderorofhis",
+                                           "toacursingisariskthatcutsbutasmallfigurein"));
+
 // Letters that no listed words can stand for ("tthh", whose t and h the rest of the text
 // fixes) end no reading: they are passed over, and the words after them are still read.
 TEST(WordBeamKeys, ReadPastLettersNoListedWordsCover) {
