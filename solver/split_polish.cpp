@@ -39,6 +39,27 @@ std::vector<bool> keysToClimb(const CipherLayout& layout, const std::vector<Loca
 
 namespace {
 
+// Whether the best split of the text's letters under the key holds a word of three letters
+// or more that the word list lacks.
+bool readsAnUnlistedWord(const CipherLayout& layout, const Key& key) {
+    const LanguageModel& model = LanguageModel::get();
+    std::vector<std::uint8_t> plain;
+    plain.reserve(layout.letters.size());
+    for (const std::uint8_t letter : layout.letters) {
+        plain.push_back(key[letter]);
+    }
+    std::vector<int> starts;
+    pairedSplitCost(model, plain, &starts);
+    starts.push_back(static_cast<int>(plain.size()));
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        const int length = starts[i + 1] - starts[i];
+        if (length >= 3 && model.wordIndex(plain.data() + starts[i], length) == notAWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Anneals each of the first annealedKeys of polished (distinct, cheapest first) by the
 // split and climbs it again, adding what it reaches; polished stays cheapest first.
 template <typename Stop>
@@ -126,7 +147,9 @@ void polishBySplit(const SearchSetup& setup, std::vector<std::pair<int, int>>& p
         }
         addDistinct(layout, polished, {scorer.cost(), scorer.key()});
     }
-    if (letters < beamBelowLetters) {
+    sortByCost(polished);
+    if (letters < beamBelowLetters ||
+        (letters < doubtfulBeamBelowLetters && readsAnUnlistedWord(layout, polished.front().key))) {
         for (const Key& key : wordBeamKeys(LanguageModel::get(), layout, setup.fixed, stop)) {
             scorer.reset(key);
             climb(scorer, pairs, random, stop);

@@ -38,6 +38,9 @@ constexpr std::size_t fullPolishLetters = 300;
 // A text of fewer than beamBelowLetters letters also climbs the keys of its cheapest
 // readings built word by word (wordBeamKeys).
 constexpr std::size_t beamBelowLetters = 60;
+// So does a text of fewer than doubtfulBeamBelowLetters letters whose best key after the
+// search's climbs reads a word of three letters or more that the word list lacks.
+constexpr std::size_t doubtfulBeamBelowLetters = 100;
 // A text of fewer than annealedBelowLetters letters, whose search most often ends far from
 // the true key, then has each of its annealedKeys best keys annealed by the split, for
 // splitAnnealSteps swaps from splitAnnealTemperature (in the costs' tenths of a nat), and

@@ -153,6 +153,29 @@ TEST(SplitPolish, RanksTheKeysByTheSplitThatCountsItsPairs) {
     }
 }
 
+// A text of 60 to 99 letters, whose search seldom ends far from the true key, is also read
+// word by word when the best key after its climbs reads a word the list lacks: from a key
+// that reads it as nonsense (every letter read as the next), the polish reads it right.
+TEST(SplitPolish, ALongerTextReadAsUnlistedWordsIsAlsoReadWordByWord) {
+    // Sun Tzu's.
+    const solver::CipherLayout layout =
+        solver::layoutCipher("whentheenemyisateasebeabletowearyhimwhenwellfedtostarvehimwhen");
+    ASSERT_GE(layout.letters.size(), solver::beamBelowLetters);
+    ASSERT_LT(layout.letters.size(), solver::doubtfulBeamBelowLetters);
+    solver::SearchSetup setup;
+    setup.layout = &layout;
+    setup.undivided = true;
+    setup.fixed.fill(solver::freeLetter);
+    solver::Key shifted{};
+    for (std::size_t c = 0; c < shifted.size(); ++c) {
+        shifted[c] = static_cast<std::uint8_t>((c + 1) % shifted.size());
+    }
+    const std::vector<solver::LocalBest> keys = polished(setup, {{0, shifted}});
+    ASSERT_FALSE(keys.empty());
+    EXPECT_TRUE(solver::sameReading(layout, keys.front().key, identityKey()))
+        << readingUnder(layout, keys.front().key);
+}
+
 // The keys that climb again: the search's first few, and for a short text, of the others,
 // those the split scores best, as many as its length allows; a long text climbs only its
 // first.
