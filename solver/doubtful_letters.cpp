@@ -96,11 +96,7 @@ std::string dividedWordWith(const std::string& text, const Key& key, int c) {
 // cipher letter c.
 std::string undividedWordWith(const LanguageModel& model, const CipherLayout& layout,
                               const Key& key, int c) {
-    std::vector<std::uint8_t> plain;
-    plain.reserve(layout.letters.size());
-    for (const std::uint8_t letter : layout.letters) {
-        plain.push_back(key[letter]);
-    }
+    const std::vector<std::uint8_t> plain = plainLetters(layout, key);
     std::vector<int> starts;
     pairedSplitCost(model, plain, &starts);
     const auto first = std::find(layout.letters.begin(), layout.letters.end(), c);

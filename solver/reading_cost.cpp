@@ -373,6 +373,8 @@ int pairBonusesOfSplit(const LanguageModel& model, const std::vector<std::uint8_
     return bonuses;
 }
 
+} // namespace
+
 std::vector<std::uint8_t> plainLetters(const CipherLayout& layout, const Key& key) {
     std::vector<std::uint8_t> plain;
     plain.reserve(layout.letters.size());
@@ -381,8 +383,6 @@ std::vector<std::uint8_t> plainLetters(const CipherLayout& layout, const Key& ke
     }
     return plain;
 }
-
-} // namespace
 
 int undividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key) {
     return pairedSplitCost(model, plainLetters(layout, key));

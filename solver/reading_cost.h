@@ -52,6 +52,9 @@ int bestSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& p
 int pairedSplitCost(const LanguageModel& model, const std::vector<std::uint8_t>& plain,
                     std::vector<int>* wordStarts = nullptr);
 
+// Every letter of the text in order, as the key reads it.
+std::vector<std::uint8_t> plainLetters(const CipherLayout& layout, const Key& key);
+
 // The cost of a divided text: each word by plainWordCost, times its occurrences, less the
 // bonus of each pair of words that follow each other, times its occurrences.
 int dividedCost(const LanguageModel& model, const CipherLayout& layout, const Key& key);

@@ -43,11 +43,7 @@ namespace {
 // or more that the word list lacks.
 bool readsAnUnlistedWord(const CipherLayout& layout, const Key& key) {
     const LanguageModel& model = LanguageModel::get();
-    std::vector<std::uint8_t> plain;
-    plain.reserve(layout.letters.size());
-    for (const std::uint8_t letter : layout.letters) {
-        plain.push_back(key[letter]);
-    }
+    const std::vector<std::uint8_t> plain = plainLetters(layout, key);
     std::vector<int> starts;
     pairedSplitCost(model, plain, &starts);
     starts.push_back(static_cast<int>(plain.size()));
@@ -60,15 +56,20 @@ bool readsAnUnlistedWord(const CipherLayout& layout, const Key& key) {
     return false;
 }
 
+// The first `count` keys of polished (all when it holds fewer), as a copy that stays put
+// while keys are added to polished.
+std::vector<LocalBest> firstKeys(const std::vector<LocalBest>& polished, std::size_t count) {
+    return {polished.begin(),
+            polished.begin() + static_cast<std::ptrdiff_t>(std::min(count, polished.size()))};
+}
+
 // Anneals each of the first annealedKeys of polished (distinct, cheapest first) by the
 // split and climbs it again, adding what it reaches; polished stays cheapest first.
 template <typename Stop>
 void annealBest(const CipherLayout& layout, SplitScorer& scorer,
                 std::vector<std::pair<int, int>>& pairs, Random& random, Stop stop,
                 std::vector<LocalBest>& polished) {
-    const std::vector<LocalBest> starts(
-        polished.begin(),
-        polished.begin() + static_cast<std::ptrdiff_t>(std::min(annealedKeys, polished.size())));
+    const std::vector<LocalBest> starts = firstKeys(polished, annealedKeys);
     for (const LocalBest& start : starts) {
         if (stop()) {
             return;
@@ -109,9 +110,7 @@ void climbByPairedSplit(const CipherLayout& layout, std::vector<std::pair<int, i
         return;
     }
     PairedSplitScorer scorer(model, layout);
-    const std::vector<LocalBest> starts(
-        polished.begin(),
-        polished.begin() + static_cast<std::ptrdiff_t>(std::min(pairedClimbs, polished.size())));
+    const std::vector<LocalBest> starts = firstKeys(polished, pairedClimbs);
     for (const LocalBest& start : starts) {
         if (stop()) {
             break;
